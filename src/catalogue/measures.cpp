@@ -1,0 +1,286 @@
+// The 54 catalogue records, the measure groups, the measure list and the default
+// favourites. All of it is constant-initialised: no code runs at start.
+#include "catalogue.h"
+#include "tables/basic.h"
+#include "tables/energy_light.h"
+#include "tables/flow_pressure.h"
+#include "tables/heat_fluid.h"
+#include "tables/mechanics_radiation.h"
+
+namespace telvaro {
+namespace {
+
+// Temperature (code 15) converts by formula: labels only.
+constexpr std::string_view TemperatureLabels[] = {
+    "섭씨[℃]", // 0: degree Celsius
+    "화씨[℉]", // 1: degree Fahrenheit
+    "절대[K]", // 2: kelvin
+    "랭킨[R]", // 3: degree Rankine
+};
+
+// Vacuum pressure (code 44): rows 0..7 count down from the atmosphere, rows 8..16
+// count up from zero.
+constexpr std::string_view VacuumLabels[] = {
+    "mmHg.V",  // 0
+    "cmHg.V",  // 1
+    "inHg.V",  // 2
+    "ftHg.V",  // 3
+    "mmWTR.V", // 4
+    "cmWTR.V", // 5
+    "inWTR.V", // 6
+    "ftWTR.V", // 7
+    "mmHg.A",  // 8
+    "cmHg.A",  // 9
+    "inHg.A",  // 10
+    "ftHg.A",  // 11
+    "mmWTR.A", // 12
+    "cmWTR.A", // 13
+    "inWTR.A", // 14
+    "ftWTR.A", // 15
+    "psia",    // 16
+};
+
+// One standard atmosphere in the unit of each vacuum row.
+constexpr double VacuumAtmosphere[] = {
+    760,      // 0: mmHg.V
+    76,       // 1: cmHg.V
+    29.92126, // 2: inHg.V
+    2.493438, // 3: ftHg.V
+    10332.27, // 4: mmWTR.V
+    1033.227, // 5: cmWTR.V
+    406.7823, // 6: inWTR.V
+    33.89852, // 7: ftWTR.V
+    760,      // 8: mmHg.A
+    76,       // 9: cmHg.A
+    29.92126, // 10: inHg.A
+    2.493438, // 11: ftHg.A
+    10332.27, // 12: mmWTR.A
+    1033.227, // 13: cmWTR.A
+    406.7823, // 14: inWTR.A
+    33.89852, // 15: ftWTR.A
+    14.6963,  // 16: psia
+};
+static_assert(std::size(VacuumLabels) == VacuumRowCount);
+static_assert(std::size(VacuumAtmosphere) == VacuumRowCount);
+
+// Code, button, caption, measure-list name, group, row and column within the
+// group, conversion kind, labels, factors.
+constexpr TMeasureInfo Records[] = {
+    {1, "BtnLength", "길이", "길이", 1, 1, 1, ConversionKind::Linear, tables::LengthLabels,
+     tables::LengthFactors},
+    {2, "BtnArea", "면적", "면적", 1, 1, 2, ConversionKind::Linear, tables::AreaLabels,
+     tables::AreaFactors},
+    {3, "BtnVolume", "체적", "체적", 1, 1, 3, ConversionKind::Linear, tables::VolumeLabels,
+     tables::VolumeFactors},
+    {4, "BtnFlow", "유량", "유량", 1, 2, 4, ConversionKind::Linear, tables::FlowLabels,
+     tables::FlowFactors},
+    {5, "BtnTime", "시간", "시간", 1, 2, 1, ConversionKind::Linear, tables::TimeLabels,
+     tables::TimeFactors},
+    {6, "BtnVel", "속도", "속도", 1, 2, 2, ConversionKind::Linear, tables::VelocityLabels,
+     tables::VelocityFactors},
+    {7, "BtnMass", "질량", "질량", 1, 1, 4, ConversionKind::Linear, tables::MassLabels,
+     tables::MassFactors},
+    {8, "BtnDensity", "밀도", "밀도", 3, 1, 3, ConversionKind::Linear, tables::DensityLabels,
+     tables::DensityFactors},
+    {9, "BtnForce", "힘", "힘", 3, 1, 1, ConversionKind::Linear, tables::ForceLabels,
+     tables::ForceFactors},
+    {10, "BtnEnergy", "에너지", "에너지", 2, 1, 1, ConversionKind::Linear, tables::EnergyLabels,
+     tables::EnergyFactors},
+    {11, "BtnPower", "동력", "동력", 2, 1, 2, ConversionKind::Linear, tables::PowerLabels,
+     tables::PowerFactors},
+    {12, "BtnPressure", "압력", "압력", 1, 3, 1, ConversionKind::Linear, tables::PressureLabels,
+     tables::PressureFactors},
+    {13, "BtnAngle", "각", "각", 1, 2, 3, ConversionKind::Linear, tables::AngleLabels,
+     tables::AngleFactors},
+    {14, "BtnLight", "조도", "조도", 2, 3, 3, ConversionKind::Linear, tables::IlluminanceLabels,
+     tables::IlluminanceFactors},
+    {15, "BtnTemp", "온도", "온도", 1, 3, 3, ConversionKind::Temperature, TemperatureLabels, {}},
+    {16, "BtnTempVel", "열유속", "열유속", 4, 3, 1, ConversionKind::Linear, tables::HeatFluxLabels,
+     tables::HeatFluxFactors},
+    {17, "BtnTempXfer", "열전도율", "열전도율", 4, 2, 3, ConversionKind::Linear,
+     tables::ThermalConductivityLabels, tables::ThermalConductivityFactors},
+    {18, "BtnTempGen", "열발생율", "열발생율", 4, 3, 4, ConversionKind::Linear,
+     tables::HeatGenerationRateLabels, tables::HeatGenerationRateFactors},
+    {19, "BtnTempGiv", "열전달계수", "열전달게수", 4, 4, 2, ConversionKind::Linear,
+     tables::HeatTransferCoefficientLabels, tables::HeatTransferCoefficientFactors},
+    {20, "BtnAngleSpeed", "각속도", "각속도", 2, 3, 1, ConversionKind::Linear,
+     tables::AngularVelocityLabels, tables::AngularVelocityFactors},
+    {21, "BtnViscosity", "점성계수", "점성계수", 4, 2, 1, ConversionKind::Linear,
+     tables::DynamicViscosityLabels, tables::DynamicViscosityFactors},
+    {22, "BtnKinVisco", "동점성계수", "동점성계수", 4, 2, 2, ConversionKind::Linear,
+     tables::KinematicViscosityLabels, tables::KinematicViscosityFactors},
+    {23, "BtnTorque", "토크", "토크", 3, 2, 4, ConversionKind::Linear, tables::TorqueLabels,
+     tables::TorqueFactors},
+    {24, "BtnSTension", "표면장력", "표면장력", 3, 2, 2, ConversionKind::Linear,
+     tables::SurfaceTensionLabels, tables::SurfaceTensionFactors},
+    {25, "BtnSWeight", "비중", "비중", 3, 2, 3, ConversionKind::Linear,
+     tables::SpecificWeightLabels, tables::SpecificWeightFactors},
+    {26, "BtnSVolume", "비체적", "비체적", 3, 1, 2, ConversionKind::Linear,
+     tables::SpecificVolumeLabels, tables::SpecificVolumeFactors},
+    {27, "BtnSHeat", "비열", "비열", 3, 1, 4, ConversionKind::Linear, tables::SpecificHeatLabels,
+     tables::SpecificHeatFactors},
+    {28, "BtnMFlow", "질량유량", "질량유량", 4, 1, 1, ConversionKind::Linear,
+     tables::MassFlowRateLabels, tables::MassFlowRateFactors},
+    {29, "BtnEnthalphy", "엔탈피", "엔탈피", 4, 1, 2, ConversionKind::Linear,
+     tables::EnthalpyLabels, tables::EnthalpyFactors},
+    {30, "BtnEntrophy", "엔트로피", "비엔트로피", 4, 1, 3, ConversionKind::Linear,
+     tables::SpecificEntropyLabels, tables::SpecificEntropyFactors},
+    {31, "BtnDiffus", "확산계수", "확산계수", 4, 1, 4, ConversionKind::Linear,
+     tables::DiffusionCoefficientLabels, tables::DiffusionCoefficientFactors},
+    {32, "BtnHeatCap", "열용량", "열용량", 4, 4, 1, ConversionKind::Linear,
+     tables::HeatCapacityLabels, tables::HeatCapacityFactors},
+    {33, "BtnMagFlux", "자속", "자속", 2, 2, 4, ConversionKind::Linear, tables::MagneticFluxLabels,
+     tables::MagneticFluxFactors},
+    {34, "BtnCapacitance", "정전용량", "정전용량", 2, 2, 2, ConversionKind::Linear,
+     tables::CapacitanceLabels, tables::CapacitanceFactors},
+    {35, "BtnCharge", "전하량", "전하량", 2, 2, 3, ConversionKind::Linear,
+     tables::ElectricChargeLabels, tables::ElectricChargeFactors},
+    {36, "BtnAmpere", "전류", "전류", 2, 1, 3, ConversionKind::Linear,
+     tables::ElectricCurrentLabels, tables::ElectricCurrentFactors},
+    {37, "BtnVolt", "전압", "전압", 2, 1, 4, ConversionKind::Linear, tables::VoltageLabels,
+     tables::VoltageFactors},
+    {38, "BtnInduct", "인덕턴스", "인덕턴스", 2, 3, 2, ConversionKind::Linear,
+     tables::InductanceLabels, tables::InductanceFactors},
+    {39, "BtnMagFld", "자기장", "자기장", 2, 2, 1, ConversionKind::Linear,
+     tables::MagneticFieldLabels, tables::MagneticFieldFactors},
+    {40, "BtnRadiation", "방사능", "방사능", 5, 1, 1, ConversionKind::Linear,
+     tables::RadioactivityLabels, tables::RadioactivityFactors},
+    {41, "BtnExposure", "조사선량", "조사선량", 5, 1, 2, ConversionKind::Linear,
+     tables::ExposureLabels, tables::ExposureFactors},
+    {42, "BtnDose", "등가선량", "등가선량", 5, 1, 3, ConversionKind::Linear,
+     tables::EquivalentDoseLabels, tables::EquivalentDoseFactors},
+    {43, "BtnAbsorb", "흡수선량", "흡수선량", 5, 1, 4, ConversionKind::Linear,
+     tables::AbsorbedDoseLabels, tables::AbsorbedDoseFactors},
+    {44, "BtnVacuum", "진공압력", "진공압력", 1, 3, 2, ConversionKind::Vacuum, VacuumLabels, {}},
+    {45, "BtnSurfContain", "표면오염도", "표면오염도", 5, 2, 1, ConversionKind::Linear,
+     tables::SurfaceContaminationLabels, tables::SurfaceContaminationFactors},
+    {46, "BtnAirContain", "공기오염도", "공기오염도", 5, 2, 2, ConversionKind::Linear,
+     tables::AirContaminationLabels, tables::AirContaminationFactors},
+    {47, "BtnAccel", "가속도", "가속도", 3, 2, 1, ConversionKind::Linear,
+     tables::AccelerationLabels, tables::AccelerationFactors},
+    {48, "BtnDenHeat", "열밀도", "열밀도", 4, 4, 3, ConversionKind::Linear,
+     tables::HeatDensityLabels, tables::HeatDensityFactors},
+    {49, "BtnTherInsul", "열차폐", "열차폐", 4, 4, 4, ConversionKind::Linear,
+     tables::ThermalInsulanceLabels, tables::ThermalInsulanceFactors},
+    {50, "BtnTherResis", "열저항", "열저항", 4, 3, 2, ConversionKind::Linear,
+     tables::ThermalResistanceLabels, tables::ThermalResistanceFactors},
+    {51, "BtnResistivity", "열저항율", "열저항률", 4, 3, 3, ConversionKind::Linear,
+     tables::ThermalResistivityLabels, tables::ThermalResistivityFactors},
+    {52, "BtnLumina", "휘도", "휘도", 2, 3, 4, ConversionKind::Linear, tables::LuminanceLabels,
+     tables::LuminanceFactors},
+    {53, "BtnPermea", "투과율", "투과율", 4, 2, 4, ConversionKind::Linear, tables::PermeanceLabels,
+     tables::PermeanceFactors},
+    {54, "BtnTempDiff", "온도차", "온도차", 1, 3, 4, ConversionKind::Linear,
+     tables::TemperatureDifferenceLabels, tables::TemperatureDifferenceFactors},
+};
+static_assert(std::size(Records) == MeasureCount);
+
+constexpr bool recordsAreConsistent() {
+    for (std::size_t i = 0; i < std::size(Records); ++i) {
+        const TMeasureInfo& m = Records[i];
+        if (m.Code != static_cast<int>(i) + 1 || m.Labels.empty())
+            return false;
+        if (m.Kind == ConversionKind::Linear) {
+            if (m.Factors.size() != m.Labels.size())
+                return false;
+            bool hasReference = false;
+            for (double f : m.Factors) {
+                if (!(f > 0))
+                    return false;
+                hasReference = hasReference || f == 1;
+            }
+            if (!hasReference)
+                return false;
+        } else if (!m.Factors.empty()) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(recordsAreConsistent(), "codes in order, parallel arrays, positive factors");
+
+constexpr int Group1[] = {1, 2, 3, 7, 5, 6, 13, 4, 12, 44, 15, 54};
+constexpr int Group2[] = {10, 11, 36, 37, 39, 34, 35, 33, 20, 38, 14, 52};
+constexpr int Group3[] = {9, 26, 8, 27, 47, 24, 25, 23};
+constexpr int Group4[] = {28, 29, 30, 31, 21, 22, 17, 53, 16, 50, 51, 18, 32, 19, 48, 49};
+constexpr int Group5[] = {40, 41, 42, 43, 45, 46};
+
+constexpr MeasureGroup Groups[] = {
+    {1, "Label5", "기본 및 자주 사용하는 도량형", 3, Group1},
+    {2, "Label6", "에너지/빛 관련 도량형", 3, Group2},
+    {3, "Label7", "물리/기계 관련 도량형", 2, Group3},
+    {4, "Label8", "기계공학 관련 도량형", 4, Group4},
+    {5, "Label9", "방사선 관련 도량형", 2, Group5},
+};
+static_assert(std::size(Groups) == MeasureGroupCount);
+
+constexpr bool groupsMatchRecords() {
+    int seen = 0;
+    for (const MeasureGroup& g : Groups) {
+        for (std::size_t i = 0; i < g.Codes.size(); ++i) {
+            const TMeasureInfo& m = Records[g.Codes[i] - 1];
+            if (m.Group != g.Number || m.ButtonRow != static_cast<int>(i / 4) + 1 ||
+                m.ButtonColumn != static_cast<int>(i % 4) + 1)
+                return false;
+            ++seen;
+        }
+    }
+    return seen == MeasureCount;
+}
+static_assert(groupsMatchRecords(), "every button has one place, the one its record names");
+
+constexpr std::string_view MeasureListNames[] = {
+#define ROW(code) Records[code - 1].ListName
+    ROW(1),  ROW(2),  ROW(3),  ROW(4),  ROW(5),  ROW(6),  ROW(7),  ROW(8),  ROW(9),
+    ROW(10), ROW(11), ROW(12), ROW(13), ROW(14), ROW(15), ROW(16), ROW(17), ROW(18),
+    ROW(19), ROW(20), ROW(21), ROW(22), ROW(23), ROW(24), ROW(25), ROW(26), ROW(27),
+    ROW(28), ROW(29), ROW(30), ROW(31), ROW(32), ROW(33), ROW(34), ROW(35), ROW(36),
+    ROW(37), ROW(38), ROW(39), ROW(40), ROW(41), ROW(42), ROW(43), ROW(44), ROW(45),
+    ROW(46), ROW(47), ROW(48), ROW(49), ROW(50), ROW(51), ROW(52), ROW(53), ROW(54),
+#undef ROW
+};
+
+constexpr std::uint16_t MeasureListCodes[] = {
+    1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18,
+    19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36,
+    37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54,
+};
+static_assert(std::size(MeasureListNames) == MeasureCount);
+static_assert(std::size(MeasureListCodes) == MeasureCount);
+
+constexpr std::string_view DefaultFavouriteNames[] = {"체적", "유량", "질량", "압력", "온도"};
+constexpr std::int32_t DefaultFavouriteCodes[] = {3, 4, 7, 12, 15};
+static_assert(std::size(DefaultFavouriteNames) == DefaultFavouriteCount);
+static_assert(std::size(DefaultFavouriteCodes) == DefaultFavouriteCount);
+
+} // namespace
+
+const TMeasureInfo* findMeasure(int code) {
+    if (code < 1 || code > MeasureCount)
+        return nullptr;
+    return &Records[code - 1];
+}
+
+std::span<const TMeasureInfo> allMeasures() {
+    return Records;
+}
+std::span<const MeasureGroup> measureGroups() {
+    return Groups;
+}
+std::span<const std::string_view> measureListNames() {
+    return MeasureListNames;
+}
+std::span<const std::uint16_t> measureListCodes() {
+    return MeasureListCodes;
+}
+std::span<const std::string_view> defaultFavouriteNames() {
+    return DefaultFavouriteNames;
+}
+std::span<const std::int32_t> defaultFavouriteCodes() {
+    return DefaultFavouriteCodes;
+}
+std::span<const double> vacuumAtmosphere() {
+    return VacuumAtmosphere;
+}
+
+} // namespace telvaro

@@ -1,0 +1,38 @@
+// Errors raised by the engine. Each carries the message the user is shown; only
+// the front ends decide how to show it.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace telvaro {
+
+// Base of every error that stops a conversion.
+class ConversionError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The input text is not a number: "'<text>' is not a valid floating point value",
+// the text quoted exactly as typed.
+class InvalidValueError : public ConversionError {
+public:
+    explicit InvalidValueError(std::string_view text);
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+// A result beyond the range of its format: "Floating point overflow".
+class OverflowError : public ConversionError {
+public:
+    OverflowError();
+};
+
+// The text of an error report: the message, with a "." appended when its last
+// character sorts after "." (so not after ".", "!", "," or a blank).
+std::string errorReportText(std::string_view message);
+
+} // namespace telvaro

@@ -1,0 +1,346 @@
+#include "number_text.h"
+
+#include "errors.h"
+
+#include <clocale>
+#include <cmath>
+#include <cstring>
+#include <langinfo.h>
+#include <locale.h>
+
+namespace telvaro {
+
+namespace {
+
+// Powers of ten, each the extended value nearest to it (the compiler rounds the
+// literals correctly). 10^0 .. 10^27 are exact.
+constexpr Extended PowSmall[32] = {
+    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L,
+    1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L,
+    1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L,
+};
+constexpr Extended PowMid[16] = {
+    1e0L,   1e32L,  1e64L,  1e96L,  1e128L, 1e160L, 1e192L, 1e224L,
+    1e256L, 1e288L, 1e320L, 1e352L, 1e384L, 1e416L, 1e448L, 1e480L,
+};
+// 10^(512 × 10) and beyond are outside the extended range.
+constexpr Extended PowBig[10] = {
+    1e0L, 1e512L, 1e1024L, 1e1536L, 1e2048L, 1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L,
+};
+constexpr std::uint64_t PowInt[19] = {
+    1ULL,
+    10ULL,
+    100ULL,
+    1000ULL,
+    10000ULL,
+    100000ULL,
+    1000000ULL,
+    10000000ULL,
+    100000000ULL,
+    1000000000ULL,
+    10000000000ULL,
+    100000000000ULL,
+    1000000000000ULL,
+    10000000000000ULL,
+    100000000000000ULL,
+    1000000000000000ULL,
+    10000000000000000ULL,
+    100000000000000000ULL,
+    1000000000000000000ULL,
+};
+
+constexpr int ExponentReadLimit = 500;
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+Extended scaleByPowerOfTen(Extended x, std::int64_t n) {
+    if (n == 0)
+        return x;
+    const bool divide = n < 0;
+    std::uint64_t k = divide ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+    auto apply = [&](Extended factor) { x = divide ? x / factor : x * factor; };
+    if (const std::uint64_t a = k % 32; a != 0)
+        apply(PowSmall[a]);
+    if (const std::uint64_t b = (k / 32) % 16; b != 0)
+        apply(PowMid[b]);
+    std::uint64_t c = k / 512;
+    // Only a text with thousands of digits after the separator gets here with a
+    // multiple of 512 that has no extended value of its own: it is applied in
+    // steps of 10^4608, so that the value still falls gradually instead of being
+    // divided by an infinity.
+    while (c > 9 && x != 0 && std::isfinite(x)) {
+        apply(PowBig[9]);
+        c -= 9;
+    }
+    if (c != 0)
+        apply(PowBig[c]);
+    return x;
+}
+
+Extended parseValue(std::string_view text, char decimalSeparator) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+
+    while (p != end && *p == ' ')
+        ++p;
+    bool negative = false;
+    if (p != end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+
+    // Digits accumulate as value × 10 + digit, each step rounded to extended. While
+    // the value stays below 2^64 every step is exact, so an integer does the same
+    // work faster; the extended value takes over from the first step that is not.
+    std::uint64_t whole = 0;
+    Extended value = 0;
+    bool wide = false;
+    bool anyDigitOrSeparator = false;
+    std::int64_t fractionDigits = 0;
+    auto addDigit = [&](char c) {
+        const unsigned d = static_cast<unsigned>(c - '0');
+        if (!wide) {
+            if (whole <= (UINT64_MAX - d) / 10) {
+                whole = whole * 10 + d;
+                return;
+            }
+            value = static_cast<Extended>(whole);
+            wide = true;
+        }
+        value = value * 10 + d;
+    };
+    while (p != end && isDigit(*p)) {
+        addDigit(*p++);
+        anyDigitOrSeparator = true;
+    }
+    if (p != end && *p == decimalSeparator) {
+        ++p;
+        anyDigitOrSeparator = true;
+        while (p != end && isDigit(*p)) {
+            addDigit(*p++);
+            ++fractionDigits;
+        }
+    }
+    if (!anyDigitOrSeparator)
+        throw InvalidValueError(text);
+
+    std::int64_t exponent = 0;
+    if (p != end && (*p == 'E' || *p == 'e')) {
+        ++p;
+        bool exponentNegative = false;
+        if (p != end && (*p == '+' || *p == '-')) {
+            exponentNegative = *p == '-';
+            ++p;
+        }
+        while (p != end && isDigit(*p) && exponent < ExponentReadLimit)
+            exponent = exponent * 10 + (*p++ - '0');
+        if (p != end && isDigit(*p))
+            throw InvalidValueError(text);
+        if (exponentNegative)
+            exponent = -exponent;
+    }
+
+    while (p != end && *p == ' ')
+        ++p;
+    if (p != end)
+        throw InvalidValueError(text);
+
+    if (!wide)
+        value = static_cast<Extended>(whole);
+    value = scaleByPowerOfTen(value, exponent - fractionDigits);
+    if (!std::isfinite(value))
+        throw InvalidValueError(text);
+    return negative ? -value : value;
+}
+
+DecimalDigits decimalDigits(Extended value) {
+    const Extended magnitude = std::fabs(value);
+    if (!(magnitude >= std::numeric_limits<Extended>::min()))
+        return {true, false, 0, 0};
+
+    // First guess of E with 10^(E-1) <= magnitude < 10^E, from the binary exponent;
+    // the scaled value itself tells whether the guess was one off.
+    // magnitude < 2^binaryExponent, so the guess is E or E + 1, never below E.
+    int binaryExponent = 0;
+    std::frexp(magnitude, &binaryExponent);
+    constexpr double Log10Of2 = 0.30102999566398119521;
+    int exponent = static_cast<int>(std::floor(binaryExponent * Log10Of2)) + 1;
+
+    constexpr std::uint64_t Low = 100000000000000000ULL;   // 10^17
+    constexpr std::uint64_t High = 1000000000000000000ULL; // 10^18
+    std::uint64_t digits = 0;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const Extended scaled = scaleByPowerOfTen(magnitude, 18 - exponent);
+        if (scaled >= 2e18L) {
+            ++exponent;
+            continue;
+        }
+        // Round to the nearest integer, ties to even (the default rounding mode).
+        digits = static_cast<std::uint64_t>(std::llrint(scaled));
+        if (digits < Low) {
+            --exponent;
+        } else if (digits > High) {
+            ++exponent;
+        } else {
+            break;
+        }
+    }
+    if (digits == High) {
+        digits = Low;
+        ++exponent;
+    }
+    return {false, std::signbit(value), digits, exponent};
+}
+
+namespace {
+
+// The significant digits of one display: digits rounded half up on the 18-digit
+// string to at most `precision` digits, trailing zeros dropped.
+struct RoundedDigits {
+    char text[18];
+    int count;
+    int exponent;
+};
+
+RoundedDigits roundDigits(const DecimalDigits& d, int precision) {
+    std::uint64_t kept = d.Digits18 / PowInt[18 - precision];
+    const std::uint64_t next = (d.Digits18 / PowInt[17 - precision]) % 10;
+    int exponent = d.Exponent;
+    if (next >= 5) {
+        ++kept;
+        if (kept == PowInt[precision]) {
+            kept = PowInt[precision - 1];
+            ++exponent;
+        }
+    }
+    RoundedDigits r{};
+    r.exponent = exponent;
+    int count = precision;
+    while (count > 1 && kept % 10 == 0) {
+        kept /= 10;
+        --count;
+    }
+    for (int i = count - 1; i >= 0; --i) {
+        r.text[i] = static_cast<char>('0' + kept % 10);
+        kept /= 10;
+    }
+    r.count = count;
+    return r;
+}
+
+char* writeUnsigned(char* out, unsigned value, int minDigits) {
+    char tmp[12];
+    int n = 0;
+    do {
+        tmp[n++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    while (n < minDigits)
+        tmp[n++] = '0';
+    while (n > 0)
+        *out++ = tmp[--n];
+    return out;
+}
+
+} // namespace
+
+std::size_t formatGeneral(const DecimalDigits& d, char decimalSeparator, char* out) {
+    char* p = out;
+    if (d.Zero) {
+        *p++ = '0';
+        *p = '\0';
+        return 1;
+    }
+    const RoundedDigits r = roundDigits(d, 7);
+    if (d.Negative)
+        *p++ = '-';
+    const int e = r.exponent;
+    if (e >= -3 && e <= 7) {
+        if (e <= 0) {
+            *p++ = '0';
+            *p++ = decimalSeparator;
+            for (int i = 0; i < -e; ++i)
+                *p++ = '0';
+            std::memcpy(p, r.text, static_cast<std::size_t>(r.count));
+            p += r.count;
+        } else {
+            for (int i = 0; i < e; ++i)
+                *p++ = i < r.count ? r.text[i] : '0';
+            if (r.count > e) {
+                *p++ = decimalSeparator;
+                std::memcpy(p, r.text + e, static_cast<std::size_t>(r.count - e));
+                p += r.count - e;
+            }
+        }
+    } else {
+        *p++ = r.text[0];
+        if (r.count > 1) {
+            *p++ = decimalSeparator;
+            std::memcpy(p, r.text + 1, static_cast<std::size_t>(r.count - 1));
+            p += r.count - 1;
+        }
+        *p++ = 'E';
+        const int shown = e - 1;
+        if (shown < 0)
+            *p++ = '-';
+        p = writeUnsigned(p, static_cast<unsigned>(shown < 0 ? -shown : shown), 1);
+    }
+    *p = '\0';
+    return static_cast<std::size_t>(p - out);
+}
+
+std::size_t formatScientific(const DecimalDigits& d, char decimalSeparator, char* out) {
+    static constexpr char ZeroText[] = "0?0000E+000";
+    if (d.Zero) {
+        std::memcpy(out, ZeroText, sizeof ZeroText);
+        out[1] = decimalSeparator;
+        return sizeof ZeroText - 1;
+    }
+    const RoundedDigits r = roundDigits(d, 5);
+    char* p = out;
+    if (d.Negative)
+        *p++ = '-';
+    *p++ = r.text[0];
+    *p++ = decimalSeparator;
+    for (int i = 1; i < 5; ++i)
+        *p++ = i < r.count ? r.text[i] : '0';
+    *p++ = 'E';
+    const int shown = r.exponent - 1;
+    *p++ = shown < 0 ? '-' : '+';
+    p = writeUnsigned(p, static_cast<unsigned>(shown < 0 ? -shown : shown), 3);
+    *p = '\0';
+    return static_cast<std::size_t>(p - out);
+}
+
+std::string formatGeneral(Extended value, char decimalSeparator) {
+    char buffer[DisplayBufferSize];
+    const std::size_t n = formatGeneral(decimalDigits(value), decimalSeparator, buffer);
+    return std::string(buffer, n);
+}
+
+std::string formatScientific(Extended value, char decimalSeparator) {
+    char buffer[DisplayBufferSize];
+    const std::size_t n = formatScientific(decimalDigits(value), decimalSeparator, buffer);
+    return std::string(buffer, n);
+}
+
+char localeDecimalSeparator() {
+    char separator = '.';
+    if (locale_t user = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr))) {
+        const char* radix = nl_langinfo_l(RADIXCHAR, user);
+        // One byte that cannot be mistaken for another part of a number.
+        if (radix != nullptr && radix[0] != '\0' && radix[1] == '\0' &&
+            static_cast<unsigned char>(radix[0]) > ' ' &&
+            static_cast<unsigned char>(radix[0]) < 0x80 &&
+            std::strchr("+-0123456789Ee", radix[0]) == nullptr)
+            separator = radix[0];
+        freelocale(user);
+    }
+    return separator;
+}
+
+} // namespace telvaro

@@ -1,0 +1,7 @@
+#include "about_box.h"
+
+namespace telvaro {
+
+TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {}
+
+} // namespace telvaro

@@ -1,0 +1,7 @@
+#include "calculator.h"
+
+namespace telvaro {
+
+void runCalculator(QWidget*) {}
+
+} // namespace telvaro
