@@ -71,13 +71,14 @@ Extended scaleByPowerOfTen(Extended x, std::int64_t n) {
     // Only a text with thousands of digits after the separator gets here with a
     // multiple of 512 that has no extended value of its own: it is applied in
     // steps of 10^4608, so that the value still falls gradually instead of being
-    // divided by an infinity.
+    // divided by an infinity. Once it is zero or infinite no further factor changes
+    // it, and the rest is applied as one more step of 10^4608.
     while (c > 9 && x != 0 && std::isfinite(x)) {
         apply(PowBig[9]);
         c -= 9;
     }
     if (c != 0)
-        apply(PowBig[c]);
+        apply(PowBig[c > 9 ? 9 : c]);
     return x;
 }
 
