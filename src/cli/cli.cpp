@@ -1,0 +1,484 @@
+#include "cli.h"
+
+#include "catalogue/catalogue.h"
+#include "engine/conversion.h"
+#include "engine/errors.h"
+#include "engine/number_text.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+#include <unistd.h>
+
+#ifndef TELVARO_CLI_VERSION
+#define TELVARO_CLI_VERSION "1.20"
+#endif
+
+namespace telvaro::cli {
+
+namespace {
+
+constexpr std::string_view ProgramName = "telvaro-cli";
+
+constexpr std::string_view HelpText =
+    "Usage: telvaro-cli COMMAND [ARGUMENTS]\n"
+    "Converts values between the units of 54 measures.\n"
+    "\n"
+    "Commands:\n"
+    "  measures             list the measures, one per line: code, caption,\n"
+    "                       measure-list name, group, conversion kind (linear,\n"
+    "                       temperature or vacuum) and number of units\n"
+    "  units MEASURE        list the units of a measure, one per line: row, label\n"
+    "                       and factor (the standard atmosphere for vacuum\n"
+    "                       pressure, - for temperature)\n"
+    "  convert MEASURE FROM TO [VALUE ...]\n"
+    "                       convert each VALUE or, when none is given, each line\n"
+    "                       of standard input, and print the general and the\n"
+    "                       scientific display separated by a tab\n"
+    "\n"
+    "MEASURE is a measure code 1..54, a caption or a measure-list name. FROM and TO\n"
+    "are a row number counted from 0 or an exact unit label.\n"
+    "Fields are separated by tabs. Values are read and written with the decimal\n"
+    "separator of the locale (LC_ALL, LC_NUMERIC, LANG).\n"
+    "A value that cannot be converted leaves its output line empty and is reported\n"
+    "on standard error; the other values are still converted.\n"
+    "\n"
+    "Options:\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and exit\n"
+    "\n"
+    "Exit status: 0 on success, 1 when a value could not be converted or reading or\n"
+    "writing failed, 2 for an unknown command, measure or unit or wrong arguments.\n";
+
+constexpr std::string_view VersionText = "telvaro-cli " TELVARO_CLI_VERSION "\n";
+
+constexpr std::size_t OutputBufferSize = 128 * 1024;
+constexpr std::size_t InputBlockSize = 128 * 1024;
+// Room for one result line: both displays, the tab and the line end.
+constexpr std::size_t ResultLineSize = 2 * DisplayBufferSize + 2;
+
+// Everything written to standard output goes through one large buffer. The first
+// failing write ends all output: the error is kept and reported once.
+class Output {
+public:
+    explicit Output(std::FILE* file)
+        : file_(file), buffer_(new char[OutputBufferSize]), end_(buffer_.get()) {}
+
+    bool failed() const { return error_ != 0; }
+    int error() const { return error_; }
+
+    void write(std::string_view text) {
+        if (text.size() > room()) {
+            flush();
+            if (text.size() > OutputBufferSize) {
+                send(text.data(), text.size());
+                return;
+            }
+        }
+        std::memcpy(end_, text.data(), text.size());
+        end_ += text.size();
+    }
+
+    void put(char c) {
+        if (room() == 0)
+            flush();
+        *end_++ = c;
+    }
+
+    // A place for up to n bytes, then commit() with the end of what was written.
+    char* reserve(std::size_t n) {
+        if (n > room())
+            flush();
+        return end_;
+    }
+    void commit(char* end) { end_ = end; }
+
+    // Hands the buffered bytes to the stream and flushes it, so that they are out
+    // before an error report or before waiting for more input.
+    bool flush() {
+        send(buffer_.get(), static_cast<std::size_t>(end_ - buffer_.get()));
+        end_ = buffer_.get();
+        if (!failed() && std::fflush(file_) != 0)
+            error_ = errno != 0 ? errno : EIO;
+        return !failed();
+    }
+
+private:
+    std::size_t room() const {
+        return OutputBufferSize - static_cast<std::size_t>(end_ - buffer_.get());
+    }
+
+    void send(const char* data, std::size_t size) {
+        if (failed() || size == 0)
+            return;
+        errno = 0;
+        if (std::fwrite(data, 1, size, file_) != size)
+            error_ = errno != 0 ? errno : EIO;
+    }
+
+    std::FILE* file_;
+    std::unique_ptr<char[]> buffer_;
+    char* end_;
+    int error_ = 0;
+};
+
+// Writes one report line, "telvaro-cli: " and the text, in a single write.
+void report(std::FILE* err, std::string_view text) {
+    std::string line;
+    line.reserve(ProgramName.size() + 2 + text.size() + 1);
+    line += ProgramName;
+    line += ": ";
+    line += text;
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), err);
+    std::fflush(err);
+}
+
+int usageError(std::FILE* err, std::string_view text) {
+    std::string message(text);
+    message += "; try 'telvaro-cli --help'";
+    report(err, message);
+    return ExitUsage;
+}
+
+// The message of a conversion error. what() ends at the first NUL, and a text read
+// from a file may hold NULs, so the message of an invalid value is put together
+// around the text itself: the engine quotes it right after the first character.
+std::string errorMessage(const ConversionError& error) {
+    if (const auto* invalid = dynamic_cast<const InvalidValueError*>(&error)) {
+        const std::string_view text = invalid->text();
+        if (text.find('\0') != std::string_view::npos) {
+            const InvalidValueError frame{std::string_view{}};
+            const std::string_view around = frame.what();
+            std::string message;
+            message.reserve(around.size() + text.size());
+            message += around.substr(0, 1);
+            message += text;
+            message += around.substr(1);
+            return message;
+        }
+    }
+    return error.what();
+}
+
+bool parseRowNumber(std::string_view text, std::size_t& number) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos)
+        return false;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return ec == std::errc{} && end == text.data() + text.size();
+}
+
+const TMeasureInfo* lookUpMeasure(std::string_view name) {
+    if (std::size_t code = 0; parseRowNumber(name, code))
+        return code <= static_cast<std::size_t>(MeasureCount) ? findMeasure(static_cast<int>(code))
+                                                              : nullptr;
+    for (const TMeasureInfo& measure : allMeasures())
+        if (measure.Caption == name || measure.ListName == name)
+            return &measure;
+    return nullptr;
+}
+
+bool lookUpRow(const TMeasureInfo& measure, std::string_view name, std::size_t& row) {
+    if (parseRowNumber(name, row))
+        return row < measure.rowCount();
+    for (std::size_t i = 0; i < measure.rowCount(); ++i) {
+        if (measure.Labels[i] == name) {
+            row = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+int unknownMeasure(std::FILE* err, std::string_view name) {
+    std::string message = "unknown measure '";
+    message += name;
+    message += "'; 'telvaro-cli measures' lists the codes, captions and measure-list names";
+    report(err, message);
+    return ExitUsage;
+}
+
+int unknownUnit(std::FILE* err, const TMeasureInfo& measure, std::string_view name) {
+    const std::string code = std::to_string(measure.Code);
+    std::string message = "unknown unit '";
+    message += name;
+    message += "' for measure ";
+    message += code;
+    message += " (";
+    message += measure.Caption;
+    message += "); 'telvaro-cli units ";
+    message += code;
+    message += "' lists its rows and labels";
+    report(err, message);
+    return ExitUsage;
+}
+
+// Ends a command: everything buffered must reach the stream.
+int finish(Output& out, std::FILE* err, int status) {
+    if (!out.flush()) {
+        std::string message = "cannot write standard output: ";
+        message += std::strerror(out.error());
+        report(err, message);
+        return ExitFailure;
+    }
+    return status;
+}
+
+std::string_view kindName(ConversionKind kind) {
+    switch (kind) {
+    case ConversionKind::Linear:
+        return "linear";
+    case ConversionKind::Temperature:
+        return "temperature";
+    case ConversionKind::Vacuum:
+        return "vacuum";
+    }
+    return "linear";
+}
+
+void writeNumber(Output& out, std::size_t n) {
+    char text[24];
+    const auto result = std::to_chars(text, text + sizeof text, n);
+    out.write(std::string_view(text, static_cast<std::size_t>(result.ptr - text)));
+}
+
+int listMeasures(Output& out, std::FILE* err) {
+    for (const TMeasureInfo& measure : allMeasures()) {
+        writeNumber(out, static_cast<std::size_t>(measure.Code));
+        out.put('\t');
+        out.write(measure.Caption);
+        out.put('\t');
+        out.write(measure.ListName);
+        out.put('\t');
+        writeNumber(out, static_cast<std::size_t>(measure.Group));
+        out.put('\t');
+        out.write(kindName(measure.Kind));
+        out.put('\t');
+        writeNumber(out, measure.rowCount());
+        out.put('\n');
+    }
+    return finish(out, err, ExitSuccess);
+}
+
+int listUnits(const TMeasureInfo& measure, Output& out, std::FILE* err) {
+    const std::span<const double> atmosphere = vacuumAtmosphere();
+    for (std::size_t row = 0; row < measure.rowCount(); ++row) {
+        writeNumber(out, row);
+        out.put('\t');
+        out.write(measure.Labels[row]);
+        out.put('\t');
+        if (measure.Kind == ConversionKind::Temperature) {
+            out.put('-');
+        } else {
+            const double value =
+                measure.Kind == ConversionKind::Vacuum ? atmosphere[row] : measure.Factors[row];
+            char text[32];
+            const auto result = std::to_chars(text, text + sizeof text, value);
+            out.write(std::string_view(text, static_cast<std::size_t>(result.ptr - text)));
+        }
+        out.put('\n');
+    }
+    return finish(out, err, ExitSuccess);
+}
+
+// Converts one value after another between two rows of one measure, the way the
+// main window converts its input field.
+class Converter {
+public:
+    Converter(const TMeasureInfo& measure, std::size_t from, std::size_t to, char separator,
+              Output& out, std::FILE* err)
+        : measure_(measure), from_(from), to_(to), separator_(separator), out_(out), err_(err) {}
+
+    bool anyFailed() const { return anyFailed_; }
+
+    // One output line per value: an empty value gives an empty line, a value that
+    // fails gives an empty line here and its error report on err.
+    void convert(std::string_view text) {
+        if (text.empty()) {
+            out_.put('\n');
+            return;
+        }
+        try {
+            const Extended value = parseValue(text, separator_);
+            const DecimalDigits digits = decimalDigits(convertMeasure(measure_, value, from_, to_));
+            char* p = out_.reserve(ResultLineSize);
+            p += formatGeneral(digits, separator_, p);
+            *p++ = '\t';
+            p += formatScientific(digits, separator_, p);
+            *p++ = '\n';
+            out_.commit(p);
+        } catch (const ConversionError& error) {
+            anyFailed_ = true;
+            out_.put('\n');
+            // The results so far go out first, so that the report stands after
+            // them where both streams end up in one place.
+            out_.flush();
+            report(err_, errorReportText(errorMessage(error)));
+        }
+    }
+
+private:
+    const TMeasureInfo& measure_;
+    std::size_t from_;
+    std::size_t to_;
+    char separator_;
+    Output& out_;
+    std::FILE* err_;
+    bool anyFailed_ = false;
+};
+
+// Reads the stream in large blocks and hands each line to the converter, without
+// its line end (LF, or CR LF). A last line without LF is a line too. The buffer
+// grows only to hold the longest line. Returns 0, or the errno of a failed read.
+int convertLines(std::FILE* in, Converter& converter, Output& out) {
+    std::size_t capacity = InputBlockSize;
+    std::unique_ptr<char[]> buffer(new char[capacity]);
+    std::size_t begin = 0;   // start of the line not yet converted
+    std::size_t scanned = 0; // bytes from begin known to hold no LF
+    std::size_t end = 0;     // end of the data read
+    const int fd = ::fileno(in);
+
+    for (;;) {
+        if (end == capacity) {
+            if (begin > 0) {
+                std::memmove(buffer.get(), buffer.get() + begin, end - begin);
+                end -= begin;
+                begin = 0;
+            } else {
+                std::unique_ptr<char[]> larger(new char[capacity * 2]);
+                std::memcpy(larger.get(), buffer.get(), end);
+                buffer = std::move(larger);
+                capacity *= 2;
+            }
+        }
+        // Whatever is converted goes out before the next read may wait for input.
+        if (!out.flush())
+            return 0;
+
+        std::size_t got = 0;
+        if (fd >= 0) {
+            ssize_t n;
+            do
+                n = ::read(fd, buffer.get() + end, capacity - end);
+            while (n < 0 && errno == EINTR);
+            if (n < 0)
+                return errno;
+            got = static_cast<std::size_t>(n);
+        } else {
+            errno = 0;
+            got = std::fread(buffer.get() + end, 1, capacity - end, in);
+            if (got == 0 && std::ferror(in))
+                return errno != 0 ? errno : EIO;
+        }
+        if (got == 0)
+            break;
+        end += got;
+
+        const char* const data = buffer.get();
+        while (const void* found =
+                   std::memchr(data + begin + scanned, '\n', end - begin - scanned)) {
+            const std::size_t lf = static_cast<std::size_t>(static_cast<const char*>(found) - data);
+            std::size_t lineEnd = lf;
+            if (lineEnd > begin && data[lineEnd - 1] == '\r')
+                --lineEnd;
+            converter.convert(std::string_view(data + begin, lineEnd - begin));
+            if (out.failed())
+                return 0;
+            begin = lf + 1;
+            scanned = 0;
+        }
+        scanned = end - begin;
+    }
+    if (end > begin)
+        converter.convert(std::string_view(buffer.get() + begin, end - begin));
+    return 0;
+}
+
+int convertCommand(std::span<const std::string_view> args, std::FILE* in, Output& out,
+                   std::FILE* err, char separator) {
+    const TMeasureInfo* measure = lookUpMeasure(args[0]);
+    if (measure == nullptr)
+        return unknownMeasure(err, args[0]);
+    std::size_t from = 0;
+    if (!lookUpRow(*measure, args[1], from))
+        return unknownUnit(err, *measure, args[1]);
+    std::size_t to = 0;
+    if (!lookUpRow(*measure, args[2], to))
+        return unknownUnit(err, *measure, args[2]);
+
+    Converter converter(*measure, from, to, separator, out, err);
+    const std::span<const std::string_view> values = args.subspan(3);
+    if (!values.empty()) {
+        for (const std::string_view value : values) {
+            converter.convert(value);
+            if (out.failed())
+                break;
+        }
+    } else if (const int readError = convertLines(in, converter, out); readError != 0) {
+        finish(out, err, ExitFailure);
+        std::string message = "cannot read standard input: ";
+        message += std::strerror(readError);
+        report(err, message);
+        return ExitFailure;
+    }
+    return finish(out, err, converter.anyFailed() ? ExitFailure : ExitSuccess);
+}
+
+int dispatch(std::span<const std::string_view> args, std::FILE* in, Output& out, std::FILE* err,
+             char separator) {
+    if (args.empty())
+        return usageError(err, "no command given");
+    const std::string_view command = args[0];
+    const std::span<const std::string_view> rest = args.subspan(1);
+
+    if (command == "--help" || command == "-h") {
+        out.write(HelpText);
+        return finish(out, err, ExitSuccess);
+    }
+    if (command == "--version") {
+        out.write(VersionText);
+        return finish(out, err, ExitSuccess);
+    }
+    if (command == "measures") {
+        if (!rest.empty())
+            return usageError(err, "'measures' takes no arguments");
+        return listMeasures(out, err);
+    }
+    if (command == "units") {
+        if (rest.size() != 1)
+            return usageError(err, "'units' needs one MEASURE");
+        const TMeasureInfo* measure = lookUpMeasure(rest[0]);
+        if (measure == nullptr)
+            return unknownMeasure(err, rest[0]);
+        return listUnits(*measure, out, err);
+    }
+    if (command == "convert") {
+        if (rest.size() < 3)
+            return usageError(err, "'convert' needs MEASURE FROM TO");
+        return convertCommand(rest, in, out, err, separator);
+    }
+    std::string message = "unknown command '";
+    message += command;
+    message += '\'';
+    return usageError(err, message);
+}
+
+} // namespace
+
+int run(std::span<const std::string_view> args, std::FILE* in, std::FILE* out, std::FILE* err,
+        char decimalSeparator) {
+    try {
+        Output output(out);
+        return dispatch(args, in, output, err, decimalSeparator);
+    } catch (const std::bad_alloc&) {
+        // Nothing more may be allocated here.
+        std::fputs("telvaro-cli: out of memory\n", err);
+        std::fflush(err);
+        return ExitFailure;
+    }
+}
+
+} // namespace telvaro::cli
