@@ -11,7 +11,13 @@ namespace telvaro {
 // Base of every error that stops a conversion.
 class ConversionError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ConversionError(std::string message)
+        : std::runtime_error(message), message_(std::move(message)) {}
+    // The whole message; unlike what(), it keeps any NUL of a quoted input.
+    const std::string& message() const { return message_; }
+
+private:
+    std::string message_;
 };
 
 // The input text is not a number: "'<text>' is not a valid floating point value",
