@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing need, from Debian 12's packages.
+# Run as root (or with sudo available). Does nothing when all are present.
+set -euo pipefail
+
+packages=(
+    g++ cmake ninja-build pkg-config git          # toolchain
+    qt6-base-dev qt6-svg-dev qt6-qpa-plugins      # Qt 6 Widgets, SVG pictures, platforms
+    fonts-nanum                                   # Korean fonts for the Hangul texts
+    libgtest-dev libgmock-dev libbenchmark-dev    # tests and benchmarks
+    clang libclang-rt-14-dev llvm                 # libFuzzer and its sanitizer runtime
+    hyperfine                                     # whole-process timings
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -q
+"${sudo[@]}" apt-get install -y -q "${missing[@]}"
