@@ -1,0 +1,187 @@
+// The command-line tool's handling of arguments and standard input, for any bytes.
+//
+// Input layout: byte 0 holds the number of arguments in its low three bits (0..7)
+// and the decimal separator in bit 3 (clear: ".", set: ","); then the arguments,
+// each ended by a NUL; whatever follows is standard input, NULs included.
+//
+// Checked: no crash, no hang (libFuzzer's -timeout), an exit status of 0, 1 or 2;
+// for convert: one output line per value, each line empty or the two displays
+// separated by a tab, an error report exactly when the status says so, and, where
+// the measure and the rows are given as numbers, every line what the engine gives
+// for that value.
+#include "catalogue/catalogue.h"
+#include "cli/cli.h"
+#include "display_grammar.h"
+#include "engine/conversion.h"
+#include "engine/errors.h"
+#include "engine/number_text.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+[[noreturn]] void fail(const char* what, std::string_view detail) {
+    std::fprintf(stderr, "%s\n  \"%.*s\"\n", what, static_cast<int>(detail.size()), detail.data());
+    std::abort();
+}
+
+// A stream written to memory; its text is complete once the stream is closed.
+class MemoryOutput {
+public:
+    MemoryOutput() : file_(open_memstream(&data_, &size_)) {
+        if (file_ == nullptr)
+            std::abort();
+    }
+    ~MemoryOutput() {
+        close();
+        std::free(data_);
+    }
+    MemoryOutput(const MemoryOutput&) = delete;
+    MemoryOutput& operator=(const MemoryOutput&) = delete;
+
+    std::FILE* file() const { return file_; }
+    std::string_view close() {
+        if (file_ != nullptr) {
+            std::fclose(file_);
+            file_ = nullptr;
+        }
+        return std::string_view(data_, size_);
+    }
+
+private:
+    char* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::FILE* file_;
+};
+
+std::vector<std::string_view> splitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t lf = text.find('\n');
+        if (lf == std::string_view::npos) {
+            lines.push_back(text);
+            break;
+        }
+        lines.push_back(text.substr(0, lf));
+        text.remove_prefix(lf + 1);
+    }
+    return lines;
+}
+
+std::optional<std::size_t> smallNumber(std::string_view text) {
+    std::size_t n = 0;
+    if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != text.npos)
+        return std::nullopt;
+    std::from_chars(text.data(), text.data() + text.size(), n);
+    return n;
+}
+
+// What the tool prints for one value between two rows of a measure.
+std::string expectedLine(const telvaro::TMeasureInfo& measure, std::size_t from, std::size_t to,
+                         std::string_view text, char sep) {
+    if (text.empty())
+        return {};
+    try {
+        const telvaro::Extended value =
+            telvaro::convertMeasure(measure, telvaro::parseValue(text, sep), from, to);
+        return telvaro::formatGeneral(value, sep) + '\t' + telvaro::formatScientific(value, sep);
+    } catch (const telvaro::ConversionError&) {
+        return {};
+    }
+}
+
+void checkConvert(std::span<const std::string_view> args, std::string_view payload,
+                  std::string_view out, std::string_view err, int status, char sep) {
+    if (args.size() < 4 || status == telvaro::cli::ExitUsage)
+        return;
+    // The values: the arguments after MEASURE FROM TO, else the lines of the input
+    // without their line end (LF, or CR LF; a CR at the very end without an LF
+    // belongs to the last line).
+    std::vector<std::string_view> values(args.begin() + 4, args.end());
+    if (values.empty()) {
+        values = splitLines(payload);
+        const bool lastEnded = !payload.empty() && payload.back() == '\n';
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            std::string_view& line = values[i];
+            if ((i + 1 < values.size() || lastEnded) && !line.empty() && line.back() == '\r')
+                line.remove_suffix(1);
+        }
+    }
+    const std::vector<std::string_view> lines = splitLines(out);
+    if (lines.size() != values.size() || (!out.empty() && out.back() != '\n'))
+        fail("convert: not one output line per value", out);
+    if ((status == telvaro::cli::ExitSuccess) != err.empty())
+        fail("convert: the exit status and the error reports disagree", err);
+
+    const telvaro::TMeasureInfo* measure = nullptr;
+    const auto code = smallNumber(args[1]);
+    const auto from = smallNumber(args[2]);
+    const auto to = smallNumber(args[3]);
+    if (code && from && to)
+        measure = telvaro::findMeasure(static_cast<int>(*code));
+
+    bool anyFailed = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        if (line.empty()) {
+            anyFailed = anyFailed || !values[i].empty();
+            continue;
+        }
+        const std::size_t tab = line.find('\t');
+        telvaro::fuzz::DisplayParts parts;
+        if (tab == line.npos ||
+            !telvaro::fuzz::checkGeneralDisplay(line.substr(0, tab), sep, parts) ||
+            !telvaro::fuzz::checkScientificDisplay(line.substr(tab + 1), sep, parts))
+            fail("convert: a line is not the two displays", line);
+        if (measure != nullptr && expectedLine(*measure, *from, *to, values[i], sep) != line)
+            fail("convert: a line differs from the engine's result", line);
+    }
+    if (anyFailed != (status == telvaro::cli::ExitFailure))
+        fail("convert: the exit status does not tell whether a value failed", err);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0)
+        return 0;
+    const std::size_t argumentCount = data[0] & 7u;
+    const char sep = (data[0] & 8u) != 0 ? ',' : '.';
+    std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
+    std::vector<std::string_view> args;
+    while (args.size() < argumentCount && !rest.empty()) {
+        const std::size_t nul = rest.find('\0');
+        args.push_back(rest.substr(0, nul));
+        rest.remove_prefix(nul == rest.npos ? rest.size() : nul + 1);
+    }
+    const std::string_view payload = rest;
+
+    // fmemopen reads from a buffer it may not own for longer than the stream.
+    std::string input(payload);
+    std::FILE* in = fmemopen(input.data(), input.size(), "r");
+    if (in == nullptr)
+        std::abort();
+    MemoryOutput out;
+    MemoryOutput err;
+    const int status = telvaro::cli::run(args, in, out.file(), err.file(), sep);
+    std::fclose(in);
+    const std::string_view outText = out.close();
+    const std::string_view errText = err.close();
+
+    if (status != telvaro::cli::ExitSuccess && status != telvaro::cli::ExitFailure &&
+        status != telvaro::cli::ExitUsage)
+        fail("exit status not 0, 1 or 2", std::to_string(status));
+    if (status == telvaro::cli::ExitUsage && errText.empty())
+        fail("a usage error without a report", outText);
+    if (!args.empty() && args[0] == "convert")
+        checkConvert(args, payload, outText, errText, status, sep);
+    return 0;
+}
