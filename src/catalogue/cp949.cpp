@@ -8,6 +8,22 @@ namespace telvaro {
 
 namespace {
 
+// The length of the UTF-8 character at the start of s (left bytes), or 1 when the
+// bytes there are not one.
+std::size_t utf8CharLength(const char* s, std::size_t left) {
+    const auto lead = static_cast<unsigned char>(s[0]);
+    const std::size_t n = lead >= 0xC2 && lead <= 0xDF   ? 2
+                          : lead >= 0xE0 && lead <= 0xEF ? 3
+                          : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                         : 1;
+    if (n > left)
+        return 1;
+    for (std::size_t i = 1; i < n; ++i)
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80)
+            return 1;
+    return n;
+}
+
 class Converter {
 public:
     Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
@@ -19,8 +35,9 @@ public:
     Converter& operator=(const Converter&) = delete;
 
     // Converts the whole input; each byte sequence that cannot be converted is
-    // skipped one byte at a time and replaced by `replacement`.
-    std::string run(std::string_view input, std::string_view replacement) {
+    // skipped and replaced by `replacement`: one byte at a time, except that from
+    // UTF-8 a whole character that the target lacks is skipped at once.
+    std::string run(std::string_view input, std::string_view replacement, bool fromUtf8) {
         std::string output;
         if (cd_ == reinterpret_cast<iconv_t>(-1)) {
             for (unsigned char c : input)
@@ -39,8 +56,9 @@ public:
             if (rc == static_cast<std::size_t>(-1) && errno != E2BIG) {
                 // EILSEQ: not a character of the source; EINVAL: cut short at the end.
                 output += replacement;
-                ++in;
-                --inLeft;
+                const std::size_t skip = fromUtf8 ? utf8CharLength(in, inLeft) : 1;
+                in += skip;
+                inLeft -= skip;
                 iconv(cd_, nullptr, nullptr, nullptr, nullptr);
             }
         }
@@ -55,12 +73,12 @@ private:
 
 std::string cp949ToUtf8(std::string_view bytes) {
     Converter converter("UTF-8", "CP949");
-    return converter.run(bytes, "\xEF\xBF\xBD"); // U+FFFD
+    return converter.run(bytes, "\xEF\xBF\xBD", false); // U+FFFD
 }
 
 std::string utf8ToCp949(std::string_view text) {
     Converter converter("CP949", "UTF-8");
-    return converter.run(text, "?");
+    return converter.run(text, "?", true);
 }
 
 } // namespace telvaro
