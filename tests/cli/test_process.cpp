@@ -1,0 +1,218 @@
+// The real telvaro-cli program: standard streams, exit status, and the start-up
+// that main() adds (the locale's separator, closing standard output).
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct ProcessResult {
+    int status = -1; // exit status, or 128 + signal
+    std::string out;
+    std::string err;
+};
+
+std::string readFile(const std::string& path) {
+    std::string text;
+    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+        char block[65536];
+        std::size_t n;
+        while ((n = std::fread(block, 1, sizeof block, f)) > 0)
+            text.append(block, n);
+        std::fclose(f);
+    }
+    return text;
+}
+
+// How the program's standard output is set up.
+enum class Stdout { Captured, DevFull, Closed };
+
+// Runs the program with the given arguments, standard input from a file holding
+// `input`, and standard output and error captured in files.
+ProcessResult runProgram(const std::vector<std::string>& args, const std::string& input = {},
+                         Stdout stdoutKind = Stdout::Captured,
+                         const std::vector<std::string>& env = {}) {
+    char dir[] = "/tmp/telvaro-cli-test-XXXXXX";
+    if (mkdtemp(dir) == nullptr)
+        return {};
+    const std::string base = dir;
+    const std::string inPath = base + "/in", outPath = base + "/out", errPath = base + "/err";
+    if (std::FILE* f = std::fopen(inPath.c_str(), "wb")) {
+        std::fwrite(input.data(), 1, input.size(), f);
+        std::fclose(f);
+    }
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
+    switch (stdoutKind) {
+    case Stdout::Captured:
+        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        break;
+    case Stdout::DevFull:
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+        break;
+    case Stdout::Closed:
+        posix_spawn_file_actions_addclose(&actions, 1);
+        break;
+    }
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+
+    std::vector<std::string> argStrings = {TELVARO_CLI_PATH};
+    argStrings.insert(argStrings.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : argStrings)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    // The environment without any locale settings, plus what the test adds.
+    std::vector<std::string> envStrings;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string entry = *e;
+        if (entry.rfind("LC_", 0) != 0 && entry.rfind("LANG", 0) != 0)
+            envStrings.push_back(entry);
+    }
+    envStrings.insert(envStrings.end(), env.begin(), env.end());
+    std::vector<char*> envp;
+    for (std::string& e : envStrings)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    ProcessResult result;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
+        int wstatus = 0;
+        while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
+        }
+        result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    result.out = readFile(outPath);
+    result.err = readFile(errPath);
+    for (const std::string& path : {inPath, outPath, errPath})
+        unlink(path.c_str());
+    rmdir(dir);
+    return result;
+}
+
+} // namespace
+
+TEST(Program, ConvertsArgumentsAndStandardInput) {
+    const ProcessResult args = runProgram({"convert", "1", "mile", "km", "1"});
+    EXPECT_EQ(args.out, "1.609344\t1.6093E+000\n");
+    EXPECT_EQ(args.err, "");
+    EXPECT_EQ(args.status, 0);
+
+    const ProcessResult lines =
+        runProgram({"convert", "온도", "섭씨[℃]", "화씨[℉]"}, "100\r\n12a\n\n37");
+    EXPECT_EQ(lines.out, "212\t2.1200E+002\n\n\n98.6\t9.8600E+001\n");
+    EXPECT_EQ(lines.err, "telvaro-cli: '12a' is not a valid floating point value.\n");
+    EXPECT_EQ(lines.status, 1);
+}
+
+TEST(Program, UsageErrorsAndInformation) {
+    const ProcessResult unknown = runProgram({"convert", "길이", "furlongs", "km", "1"});
+    EXPECT_EQ(unknown.out, "");
+    EXPECT_EQ(unknown.err, "telvaro-cli: unknown unit 'furlongs' for measure 1 (길이); "
+                           "'telvaro-cli units 1' lists its rows and labels\n");
+    EXPECT_EQ(unknown.status, 2);
+
+    const ProcessResult none = runProgram({});
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(none.err, "telvaro-cli: no command given; try 'telvaro-cli --help'\n");
+    EXPECT_EQ(none.status, 2);
+
+    const ProcessResult help = runProgram({"--help"});
+    EXPECT_EQ(help.out.rfind("Usage: telvaro-cli ", 0), 0u);
+    EXPECT_EQ(help.err, "");
+    EXPECT_EQ(help.status, 0);
+
+    const ProcessResult version = runProgram({"--version"});
+    EXPECT_EQ(version.out, "telvaro-cli 1.20\n");
+    EXPECT_EQ(version.status, 0);
+
+    const ProcessResult measures = runProgram({"measures"});
+    EXPECT_EQ(measures.out.substr(0, measures.out.find('\n')), "1\t길이\t길이\t1\tlinear\t29");
+    EXPECT_EQ(measures.status, 0);
+}
+
+TEST(Program, OutputThatCannotBeWrittenFails) {
+    const struct {
+        std::vector<std::string> args;
+        std::string input;
+    } cases[] = {
+        {{"convert", "1", "mile", "km", "1"}, ""},
+        {{"convert", "1", "mile", "km"}, "1\n2\n"},
+        {{"measures"}, ""},
+        {{"--version"}, ""},
+    };
+    for (const auto& c : cases) {
+        for (const Stdout kind : {Stdout::DevFull, Stdout::Closed}) {
+            SCOPED_TRACE(::testing::PrintToString(c.args) +
+                         (kind == Stdout::DevFull ? " > /dev/full" : " >&-"));
+            const ProcessResult r = runProgram(c.args, c.input, kind);
+            EXPECT_NE(r.status, 0);
+            EXPECT_EQ(r.err.rfind("telvaro-cli: cannot write standard output", 0), 0u) << r.err;
+        }
+    }
+}
+
+// Compiles a locale whose decimal separator is "," (and whose thousands
+// separator is ".") into a directory of its own, found through LOCPATH.
+std::string commaLocaleDirectory() {
+    static const std::string dir = [] {
+        char path[] = "/tmp/telvaro-cli-locale-XXXXXX";
+        if (mkdtemp(path) == nullptr)
+            return std::string();
+        const std::string base = path;
+        if (std::FILE* f = std::fopen((base + "/comma.src").c_str(), "w")) {
+            std::fputs("LC_NUMERIC\ndecimal_point \",\"\nthousands_sep \".\"\ngrouping 3\n"
+                       "END LC_NUMERIC\n",
+                       f);
+            std::fclose(f);
+        }
+        const std::string command = "localedef -c -i " + base + "/comma.src -f ANSI_X3.4-1968 " +
+                                    base + "/comma >/dev/null 2>&1";
+        // localedef warns about the categories left out, and says so in its exit
+        // status; the locale is written all the same.
+        std::system(command.c_str());
+        return access((base + "/comma/LC_NUMERIC").c_str(), R_OK) == 0 ? base : std::string();
+    }();
+    return dir;
+}
+
+TEST(Program, DecimalSeparatorFromTheLocale) {
+    const std::vector<std::string> args = {"convert", "1", "in(inch)", "cm", "1", "2,5", "1.5"};
+    // Without locale settings, or with a locale that is not installed, it is ".".
+    for (const std::vector<std::string>& env :
+         {std::vector<std::string>{}, {"LC_ALL=C"}, {"LANG=xx_YY.UTF-8"}}) {
+        SCOPED_TRACE(::testing::PrintToString(env));
+        const ProcessResult r = runProgram(args, "", Stdout::Captured, env);
+        EXPECT_EQ(r.out, "2.54\t2.5400E+000\n\n3.81\t3.8100E+000\n");
+        EXPECT_EQ(r.err, "telvaro-cli: '2,5' is not a valid floating point value.\n");
+        EXPECT_EQ(r.status, 1);
+    }
+
+    const std::string locales = commaLocaleDirectory();
+    if (locales.empty())
+        GTEST_SKIP() << "localedef could not build a test locale";
+    for (const char* setting : {"LC_ALL=comma", "LC_NUMERIC=comma", "LANG=comma"}) {
+        SCOPED_TRACE(setting);
+        const ProcessResult r =
+            runProgram(args, "", Stdout::Captured, {"LOCPATH=" + locales, setting});
+        EXPECT_EQ(r.out, "2,54\t2,5400E+000\n6,35\t6,3500E+000\n\n");
+        EXPECT_EQ(r.err, "telvaro-cli: '1.5' is not a valid floating point value.\n");
+        EXPECT_EQ(r.status, 1);
+    }
+}
