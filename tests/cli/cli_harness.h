@@ -40,7 +40,8 @@ inline std::FILE* inputStream(std::string_view input, InputKind kind, std::strin
         return fmemopen(storage.data(), storage.size(), "r");
     }
     std::FILE* in = std::tmpfile();
-    std::fwrite(input.data(), 1, input.size(), in);
+    if (!input.empty())
+        std::fwrite(input.data(), 1, input.size(), in);
     std::rewind(in);
     return in;
 }

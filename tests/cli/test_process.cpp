@@ -209,8 +209,11 @@ TEST(Program, DecimalSeparatorFromTheLocale) {
         GTEST_SKIP() << "localedef could not build a test locale";
     for (const char* setting : {"LC_ALL=comma", "LC_NUMERIC=comma", "LANG=comma"}) {
         SCOPED_TRACE(setting);
+        // glibc's newlocale() keeps a copy of LOCPATH it never frees; a leak
+        // checker in a sanitizer build must not count it against the program.
         const ProcessResult r =
-            runProgram(args, "", Stdout::Captured, {"LOCPATH=" + locales, setting});
+            runProgram(args, "", Stdout::Captured,
+                       {"LOCPATH=" + locales, setting, "LSAN_OPTIONS=detect_leaks=0"});
         EXPECT_EQ(r.out, "2,54\t2,5400E+000\n6,35\t6,3500E+000\n\n");
         EXPECT_EQ(r.err, "telvaro-cli: '1.5' is not a valid floating point value.\n");
         EXPECT_EQ(r.status, 1);
