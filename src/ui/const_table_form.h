@@ -3,16 +3,45 @@
 
 #include <QDialog>
 
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
 namespace telvaro {
 
 // Which table the window shows: true the constants, false the prefixes. Set by
 // the menu command before it creates the window; flipped by the toggle button.
 inline bool ShowConstTable = true;
 
+// The window fills itself from ShowConstTable while it is created. Shown modally
+// with the main window as owner and destroyed when it closes.
+//
+// ConstGrid: the heading row (row 0 of the table) is the grid's horizontal header,
+// so that it stays in place while the rows scroll; grid row r is table row r + 1.
+// The constants table thus has 34 grid rows under its heading, the prefix table 17.
 class TFrmConst : public QDialog {
     Q_OBJECT
 public:
     explicit TFrmConst(QWidget* owner);
+
+    QFrame* Panel1 = nullptr;
+    QLabel* TableName = nullptr;
+    QPushButton* BtnTableChange = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QTableWidget* ConstGrid = nullptr;
+
+public slots:
+    // Fills title, toggle caption and grid as ShowConstTable says.
+    void FormCreate();
+    // Switches to the other table.
+    void BtnTableChangeClick();
+    // Closes the window.
+    void BitBtn1Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace telvaro
