@@ -1,7 +1,129 @@
 #include "about_box.h"
 
+#include "fonts.h"
+#include "screen_placement.h"
+
+#include <QFrame>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QShowEvent>
+#include <qdrawutil.h>
+
 namespace telvaro {
 
-TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {}
+namespace {
+
+// A panel with a lowered outer and a raised inner bevel, one pixel each.
+class BevelledPanel : public QFrame {
+public:
+    explicit BevelledPanel(QWidget* parent) : QFrame(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QRect outer = rect();
+        qDrawShadePanel(&painter, outer, palette(), true, 1);
+        qDrawShadePanel(&painter, outer.adjusted(1, 1, -1, -1), palette(), false, 1);
+    }
+};
+
+const char* const NoticeLines[] = {
+    "Telvaro는 54가지 도량형의 단위를",  "환산해 주는 프로그램입니다.",
+    "이 프로그램은 자유 소프트웨어로서", "누구나 쓰고 나누어 줄 수 있으나,",
+    "아무런 보증 없이 제공됩니다.",
+};
+
+} // namespace
+
+TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(QStringLiteral("단위 환산 프로그램 Telvaro 정보"));
+    setFont(koreanFont(KoreanFont::GulimChe, 13));
+    QPalette black = palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    setPalette(black);
+    setFixedSize(381, 253);
+
+    Panel1 = new BevelledPanel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(8, 4, 369, 133);
+
+    ProgramIcon = new QLabel(Panel1);
+    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+    ProgramIcon->setAccessibleName(QStringLiteral("Telvaro 아이콘"));
+    ProgramIcon->setGeometry(16, 16, 33, 33);
+    ProgramIcon->setScaledContents(true);
+    ProgramIcon->setPixmap(QIcon(QStringLiteral(":/icons/telvaro.svg")).pixmap(QSize(33, 33)));
+
+    ProductName = new QLabel(QStringLiteral("Telvaro Version 1.20 beta II"), Panel1);
+    ProductName->setObjectName(QStringLiteral("ProductName"));
+    ProductName->setFont(koreanFont(KoreanFont::DotumChe, 16, true));
+    ProductName->move(64, 5);
+    ProductName->adjustSize();
+
+    Label1 = new QLabel(QStringLiteral("2000. 12. 2."), Panel1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->move(64, 32);
+    Label1->adjustSize();
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel1->setGeometry(8, 144, 281, 105);
+
+    QStringList notice;
+    for (const char* line : NoticeLines) {
+        notice << QString::fromUtf8(line);
+    }
+    NoticeText = new QLabel(notice.join(QLatin1Char('\n')), Bevel1);
+    NoticeText->setObjectName(QStringLiteral("NoticeText"));
+    NoticeText->setTextFormat(Qt::PlainText);
+    NoticeText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    NoticeText->setGeometry(Bevel1->rect().adjusted(8, 4, -4, -4));
+
+    OKButton = new QPushButton(QStringLiteral("확인"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setAccessibleName(QStringLiteral("확인"));
+    OKButton->setGeometry(294, 145, 75, 25);
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+
+    ProductName->setAccessibleName(ProductName->text());
+    Label1->setAccessibleName(Label1->text());
+    NoticeText->setAccessibleName(notice.join(QLatin1Char(' ')));
+    Panel1->setAccessibleName(ProductName->text());
+    Bevel1->setAccessibleName(NoticeText->accessibleName());
+
+    OKButton->setFocus();
+    centreOnScreen(this);
+}
+
+void TAboutBox::OKButtonClick() {
+    accept();
+}
+
+void TAboutBox::keyPressEvent(QKeyEvent* event) {
+    // OK, Enter and the close box close the box; it has no cancel button, so
+    // Escape does not.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TAboutBox::showEvent(QShowEvent* event) {
+    // Once more now that the window frame is known: the frame is centred.
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        centreOnScreen(this);
+    }
+}
 
 } // namespace telvaro
