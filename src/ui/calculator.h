@@ -1,13 +1,24 @@
 // Starting the desktop's calculator.
 #pragma once
 
+#include <QStringList>
+
 class QWidget;
 
 namespace telvaro {
+
+// The calculator programs tried, in this order.
+QStringList calculatorCandidates();
+
+// Starts the first of the candidates found in an absolute directory of the PATH,
+// directly (no shell, no arguments) and without waiting. Returns the program
+// started, or an empty text when none could be started.
+QString startCalculator(const QStringList& candidates);
 
 // Starts the first calculator program found on the PATH, directly and without
 // waiting; when none starts, shows the warning dialog over owner. Nothing else
 // changes either way.
 void runCalculator(QWidget* owner);
+void runCalculator(QWidget* owner, const QStringList& candidates);
 
 } // namespace telvaro
