@@ -125,15 +125,25 @@ private:
     int error_ = 0;
 };
 
-// Writes one report line, "telvaro-cli: " and the text, in a single write.
+// Writes one report line, "telvaro-cli: " and the text, in a single write where
+// the text is short (a report quoting a long input line is written in pieces
+// rather than copied once more).
 void report(std::FILE* err, std::string_view text) {
-    std::string line;
-    line.reserve(ProgramName.size() + 2 + text.size() + 1);
-    line += ProgramName;
-    line += ": ";
-    line += text;
-    line += '\n';
-    std::fwrite(line.data(), 1, line.size(), err);
+    constexpr std::size_t ShortText = 4096;
+    if (text.size() <= ShortText) {
+        std::string line;
+        line.reserve(ProgramName.size() + 2 + text.size() + 1);
+        line += ProgramName;
+        line += ": ";
+        line += text;
+        line += '\n';
+        std::fwrite(line.data(), 1, line.size(), err);
+    } else {
+        std::fwrite(ProgramName.data(), 1, ProgramName.size(), err);
+        std::fwrite(": ", 1, 2, err);
+        std::fwrite(text.data(), 1, text.size(), err);
+        std::fwrite("\n", 1, 1, err);
+    }
     std::fflush(err);
 }
 
@@ -145,20 +155,20 @@ int usageError(std::FILE* err, std::string_view text) {
 }
 
 // The message of a conversion error. what() ends at the first NUL, and a text read
-// from a file may hold NULs, so the message of an invalid value is put together
-// around the text itself: the engine quotes it right after the first character.
-std::string errorMessage(const ConversionError& error) {
+// from a file may hold NULs, so the message of such an invalid value is put
+// together around the text itself: the engine quotes it right after the first
+// character. `storage` keeps that message alive.
+std::string_view errorMessage(const ConversionError& error, std::string& storage) {
     if (const auto* invalid = dynamic_cast<const InvalidValueError*>(&error)) {
         const std::string_view text = invalid->text();
         if (text.find('\0') != std::string_view::npos) {
             const InvalidValueError frame{std::string_view{}};
             const std::string_view around = frame.what();
-            std::string message;
-            message.reserve(around.size() + text.size());
-            message += around.substr(0, 1);
-            message += text;
-            message += around.substr(1);
-            return message;
+            storage.reserve(around.size() + text.size());
+            storage += around.substr(0, 1);
+            storage += text;
+            storage += around.substr(1);
+            return storage;
         }
     }
     return error.what();
@@ -316,7 +326,8 @@ public:
             // The results so far go out first, so that the report stands after
             // them where both streams end up in one place.
             out_.flush();
-            report(err_, errorReportText(errorMessage(error)));
+            std::string storage;
+            report(err_, errorReportText(errorMessage(error, storage)));
         }
     }
 
