@@ -71,6 +71,8 @@ public:
     int error() const { return error_; }
 
     void write(std::string_view text) {
+        if (text.empty())
+            return;
         if (text.size() > room()) {
             flush();
             if (text.size() > OutputBufferSize) {
@@ -372,9 +374,9 @@ int convertLines(std::FILE* in, Converter& converter, Output& out) {
         std::size_t got = 0;
         if (fd >= 0) {
             ssize_t n;
-            do
+            do {
                 n = ::read(fd, buffer.get() + end, capacity - end);
-            while (n < 0 && errno == EINTR);
+            } while (n < 0 && errno == EINTR);
             if (n < 0)
                 return errno;
             got = static_cast<std::size_t>(n);
