@@ -34,7 +34,7 @@ std::string readFile(const std::string& path) {
 }
 
 // How the program's standard output is set up.
-enum class Stdout { Captured, DevFull, Closed };
+enum class Stdout { Captured, DevFull, Closed, IntoStderr };
 
 // Runs the program with the given arguments, standard input from a file holding
 // `input`, and standard output and error captured in files.
@@ -65,9 +65,13 @@ ProcessResult runProgram(const std::vector<std::string>& args, const std::string
     case Stdout::Closed:
         posix_spawn_file_actions_addclose(&actions, 1);
         break;
+    case Stdout::IntoStderr:
+        break;
     }
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0600);
+    if (stdoutKind == Stdout::IntoStderr)
+        posix_spawn_file_actions_adddup2(&actions, 2, 1);
 
     std::vector<std::string> argStrings = {TELVARO_CLI_PATH};
     argStrings.insert(argStrings.end(), args.begin(), args.end());
@@ -119,6 +123,21 @@ TEST(Program, ConvertsArgumentsAndStandardInput) {
     EXPECT_EQ(lines.out, "212\t2.1200E+002\n\n\n98.6\t9.8600E+001\n");
     EXPECT_EQ(lines.err, "telvaro-cli: '12a' is not a valid floating point value.\n");
     EXPECT_EQ(lines.status, 1);
+}
+
+TEST(Program, ReportsStandInPlaceWhenBothStreamsShareAFile) {
+    std::string input;
+    for (int i = 0; i < 20000; ++i)
+        input += i == 10000 ? "bad\n" : "1\n";
+    const ProcessResult r =
+        runProgram({"convert", "1", "mile", "km"}, input + "x\n1\n", Stdout::IntoStderr);
+    std::string expected;
+    for (int i = 0; i < 20000; ++i)
+        expected += i == 10000 ? "\ntelvaro-cli: 'bad' is not a valid floating point value.\n"
+                               : "1.609344\t1.6093E+000\n";
+    expected += "\ntelvaro-cli: 'x' is not a valid floating point value.\n1.609344\t1.6093E+000\n";
+    EXPECT_TRUE(r.err == expected);
+    EXPECT_EQ(r.status, 1);
 }
 
 TEST(Program, UsageErrorsAndInformation) {
