@@ -156,26 +156,6 @@ int usageError(std::FILE* err, std::string_view text) {
     return ExitUsage;
 }
 
-// The message of a conversion error. what() ends at the first NUL, and a text read
-// from a file may hold NULs, so the message of such an invalid value is put
-// together around the text itself: the engine quotes it right after the first
-// character. `storage` keeps that message alive.
-std::string_view errorMessage(const ConversionError& error, std::string& storage) {
-    if (const auto* invalid = dynamic_cast<const InvalidValueError*>(&error)) {
-        const std::string_view text = invalid->text();
-        if (text.find('\0') != std::string_view::npos) {
-            const InvalidValueError frame{std::string_view{}};
-            const std::string_view around = frame.what();
-            storage.reserve(around.size() + text.size());
-            storage += around.substr(0, 1);
-            storage += text;
-            storage += around.substr(1);
-            return storage;
-        }
-    }
-    return error.what();
-}
-
 bool parseRowNumber(std::string_view text, std::size_t& number) {
     if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos)
         return false;
@@ -328,8 +308,7 @@ public:
             // The results so far go out first, so that the report stands after
             // them where both streams end up in one place.
             out_.flush();
-            std::string storage;
-            report(err_, errorReportText(errorMessage(error, storage)));
+            report(err_, errorReportText(error.message()));
         }
     }
 
