@@ -1,6 +1,16 @@
+// The program: the main window and the favourites dialog, then the event loop
+// until the main window closes.
+#include "ui/main_form.h"
+#include "ui/select_units_form.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    return 0;
+    QApplication application(argc, argv);
+    telvaro::TForm1 form1;
+    // One hidden instance, reused by every showing.
+    telvaro::TFormSelectUnits formSelectUnits(&form1);
+    form1.show();
+    form1.activateWindow();
+    return application.exec();
 }

@@ -1,0 +1,35 @@
+#include "error_report.h"
+
+#include "engine/errors.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace telvaro {
+
+QString applicationTitleFor(const QString& programFilePath) {
+    const QString name = QFileInfo(programFilePath).completeBaseName();
+    if (name.isEmpty()) {
+        return name;
+    }
+    return name.left(1) + name.mid(1).toLower();
+}
+
+QString applicationTitle() {
+    static const QString title = applicationTitleFor(QCoreApplication::applicationFilePath());
+    return title;
+}
+
+void showErrorReport(QWidget* owner, std::string_view message) {
+    QWidget* parent = owner != nullptr ? owner : QApplication::activeWindow();
+    const std::string text = errorReportText(message);
+    QMessageBox box(QMessageBox::Critical, applicationTitle(), QString::fromUtf8(text),
+                    QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("ErrorReport"));
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace telvaro

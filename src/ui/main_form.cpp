@@ -1,0 +1,680 @@
+#include "main_form.h"
+
+#include "about_box.h"
+#include "calculator.h"
+#include "const_table_form.h"
+#include "engine/conversion.h"
+#include "engine/number_text.h"
+#include "error_report.h"
+#include "fonts.h"
+#include "help.h"
+#include "screen_placement.h"
+#include "select_units_form.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <algorithm>
+
+namespace telvaro {
+
+namespace {
+
+constexpr int ClientWidth = 744;
+constexpr int ClientHeight = 495;
+
+// Every measure button is 65 × 22; the columns stand 64 pixels apart and the rows
+// 21, so that neighbouring buttons share their border line.
+constexpr int MeasureButtonWidth = 65;
+constexpr int MeasureButtonHeight = 22;
+constexpr int MeasureColumnLeft[] = {8, 72, 136, 200};
+
+// Per measure group: caption label, frame and the top of each button row, in the
+// measure panel's coordinates.
+struct GroupPlace {
+    int LabelLeft, LabelTop;
+    int FrameLeft, FrameTop, FrameWidth, FrameHeight;
+    const char* FrameName;
+    int RowTop[4];
+};
+constexpr GroupPlace GroupPlaces[MeasureGroupCount] = {
+    {8, 8, 2, 3, 269, 90, "Bevel1", {26, 47, 68, 0}},
+    {8, 97, 2, 95, 269, 88, "Bevel2", {115, 136, 157, 0}},
+    {8, 185, 2, 184, 269, 66, "Bevel4", {203, 224, 0, 0}},
+    {8, 256, 2, 251, 269, 112, "Bevel5", {274, 295, 316, 337}},
+    {8, 367, 2, 364, 269, 70, "Bevel6", {385, 406, 0, 0}},
+};
+
+// Favourites buttons: left 8, top 8 + 30 × slot, 65 × 25.
+constexpr int FavouriteLeft = 8;
+constexpr int FavouriteTop = 8;
+constexpr int FavouriteStep = 30;
+constexpr int FavouriteWidth = 65;
+constexpr int FavouriteHeight = 25;
+
+// Rows of the unit lists.
+constexpr int UnitRowHeight = 15;
+
+const char* const TagProperty = "Tag";
+
+QString text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// A panel in the platform's look: raised by default, or lowered with one or two
+// bevels.
+enum class Bevel { Raised, LoweredOuter, LoweredBoth, Frame };
+
+void setBevel(QFrame* frame, Bevel bevel) {
+    switch (bevel) {
+    case Bevel::Raised:
+        frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        frame->setLineWidth(1);
+        break;
+    case Bevel::LoweredOuter:
+        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        frame->setLineWidth(1);
+        break;
+    case Bevel::LoweredBoth:
+        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        frame->setLineWidth(2);
+        break;
+    case Bevel::Frame:
+        frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        frame->setLineWidth(1);
+        frame->setMidLineWidth(0);
+        break;
+    }
+}
+
+QFrame* makePanel(QWidget* parent, const char* name, const QRect& geometry, Bevel bevel) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QLatin1String(name));
+    panel->setGeometry(geometry);
+    setBevel(panel, bevel);
+    return panel;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, const QRect& geometry,
+                  const QFont& font) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    label->setGeometry(geometry);
+    label->setAccessibleName(caption);
+    return label;
+}
+
+QLineEdit* makeEdit(QWidget* parent, const char* name, const QRect& geometry,
+                    const QString& accessibleName) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setFont(koreanFont(KoreanFont::Gulim, 15));
+    edit->setGeometry(geometry);
+    edit->setAccessibleName(accessibleName);
+    return edit;
+}
+
+} // namespace
+
+// --- TUnitListBox ------------------------------------------------------------
+
+TUnitListBox::TUnitListBox(QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+QItemSelectionModel::SelectionFlags TUnitListBox::selectionCommand(const QModelIndex& index,
+                                                                   const QEvent*) const {
+    // A row, once selected, is only ever replaced by another: neither a press
+    // outside the rows nor Ctrl with a press clears the selection.
+    return index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
+}
+
+void TUnitListBox::mousePressEvent(QMouseEvent* event) {
+    // Only the left button chooses a row.
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    QListWidget::mousePressEvent(event);
+    if (indexAt(event->position().toPoint()).isValid()) {
+        emit userSelected();
+    }
+}
+
+void TUnitListBox::mouseMoveEvent(QMouseEvent* event) {
+    const int before = currentRow();
+    QListWidget::mouseMoveEvent(event);
+    if (currentRow() != before) {
+        emit userSelected();
+    }
+}
+
+void TUnitListBox::keyPressEvent(QKeyEvent* event) {
+    const int before = currentRow();
+    QListWidget::keyPressEvent(event);
+    if (currentRow() != before) {
+        emit userSelected();
+    }
+}
+
+// --- TForm1: construction ----------------------------------------------------
+
+TForm1::TForm1(const QString& programDir, QWidget* parent)
+    : QMainWindow(parent), DecimalSeparator(localeDecimalSeparator()),
+      programDir_(programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("단위 환산 프로그램 V1.20 beta II"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/telvaro.svg")));
+    // Fixed border with the system menu and the minimise box; no maximise box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFont(koreanFont(KoreanFont::Gulim, 13));
+    QPalette black = palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    setPalette(black);
+
+    createControls();
+    createMenu();
+    // The window is the menu bar plus the fixed client area, never resized.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    updateTabOrder();
+
+    guarded(this, [this] { FormCreate(); });
+}
+
+void TForm1::createControls() {
+    Client = new QWidget(this);
+    Client->setObjectName(QStringLiteral("Client"));
+    Client->setAccessibleName(QStringLiteral("단위 환산"));
+    Client->setFixedSize(ClientWidth, ClientHeight);
+    setCentralWidget(Client);
+
+    Panel4 = makePanel(Client, "Panel4", {8, 0, 361, 41}, Bevel::Raised);
+    Label4 = makeLabel(Panel4, "Label4", QStringLiteral("도량형 선택"), {112, 8, 161, 27},
+                       koreanFont(KoreanFont::GulimChe, 27, true));
+    Panel4->setAccessibleName(Label4->text());
+
+    PnlCategory = makePanel(Client, "PnlCategory", {8, 48, 273, 440}, Bevel::LoweredOuter);
+    PnlCategory->setAccessibleName(QStringLiteral("도량형"));
+    createMeasurePanel();
+
+    Panel6 = makeLabel(Client, "Panel6", QStringLiteral("선택 도량형"), {288, 48, 81, 25},
+                       koreanFont(KoreanFont::Gulim, 13, true));
+    setBevel(Panel6, Bevel::Raised);
+    Panel6->setAlignment(Qt::AlignCenter);
+
+    PnlSelect = makePanel(Client, "PnlSelect", {288, 80, 81, 409}, Bevel::LoweredBoth);
+    PnlSelect->setAccessibleName(Panel6->text());
+
+    Panel3 = makePanel(Client, "Panel3", {376, 0, 361, 41}, Bevel::Raised);
+    Label3 = makeLabel(Panel3, "Label3", QStringLiteral("선택단위"), {16, 4, 125, 29},
+                       koreanFont(KoreanFont::GulimChe, 29, true));
+    BitBtn1 = new QPushButton(QStringLiteral("계산기"), Panel3);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(200, 8, 75, 28);
+    BitBtn1->setAccessibleName(BitBtn1->text());
+    {
+        // Two states: the normal picture and the greyed one of a disabled button.
+        QIcon calculator(QStringLiteral(":/icons/calculator.svg"));
+        calculator.addFile(QStringLiteral(":/icons/calculator-disabled.svg"), QSize(),
+                           QIcon::Disabled);
+        BitBtn1->setIcon(calculator);
+    }
+    BtnExit = new QPushButton(QStringLiteral("종료(&X)"), Panel3);
+    BtnExit->setObjectName(QStringLiteral("BtnExit"));
+    BtnExit->setGeometry(280, 8, 73, 28);
+    BtnExit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    BtnExit->setAccessibleName(QStringLiteral("종료"));
+    Panel3->setAccessibleName(QStringLiteral("선택단위"));
+
+    Bevel3 = makePanel(Client, "Bevel3", {376, 48, 361, 441}, Bevel::Frame);
+    Bevel3->setAccessibleName(QStringLiteral("변환"));
+
+    Panel2 = makePanel(Client, "Panel2", {384, 56, 345, 73}, Bevel::Raised);
+    const QFont labelFont = koreanFont(KoreanFont::Gulim, 15, true);
+    Label1 = makeLabel(Panel2, "Label1", QStringLiteral("변환전의 값"), {8, 6, 87, 15}, labelFont);
+    Label2 =
+        makeLabel(Panel2, "Label2", QStringLiteral("변환후의 값"), {176, 5, 87, 15}, labelFont);
+    Edit1 = makeEdit(Panel2, "Edit1", {8, 22, 161, 23}, Label1->text());
+    Edit2 = makeEdit(Panel2, "Edit2", {176, 21, 161, 23}, Label2->text());
+    // Edit3 belongs to the window itself and lies over the lower right of
+    // Panel2, directly below Edit2.
+    Edit3 =
+        makeEdit(Client, "Edit3", {560, 101, 161, 23}, QStringLiteral("변환후의 값 (지수 표기)"));
+    Edit3->raise();
+    Panel2->setAccessibleName(QStringLiteral("값"));
+    Edit1->installEventFilter(this);
+
+    Panel1 = makePanel(Client, "Panel1", {384, 136, 345, 345}, Bevel::Raised);
+    Panel1->setAccessibleName(QStringLiteral("단위"));
+    const QFont listFont = koreanFont(KoreanFont::Gulim, 15);
+    ListBox1 = new TUnitListBox(Panel1);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setGeometry(8, 8, 161, 329);
+    ListBox1->setAccessibleName(QStringLiteral("변환전의 단위"));
+    ListBox2 = new TUnitListBox(Panel1);
+    ListBox2->setObjectName(QStringLiteral("ListBox2"));
+    ListBox2->setGeometry(176, 8, 161, 329);
+    ListBox2->setAccessibleName(QStringLiteral("변환후의 단위"));
+    for (TUnitListBox* list : {ListBox1, ListBox2}) {
+        list->setFont(listFont);
+        connect(list, &TUnitListBox::userSelected, this, [this] { run(&TForm1::ListBox1Click); });
+    }
+
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { run(&TForm1::MenuCalculatorClick); });
+    connect(BtnExit, &QPushButton::clicked, this, [this] { run(&TForm1::BtnExitClick); });
+}
+
+void TForm1::createMeasurePanel() {
+    QFont captionFont = koreanFont(KoreanFont::Gulim, 15, true);
+    QPalette teal = palette();
+    teal.setColor(QPalette::WindowText, QColor(0, 128, 128));
+
+    const std::span<const MeasureGroup> groups = measureGroups();
+    // Frames first, so that the captions and buttons stand on them.
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const GroupPlace& place = GroupPlaces[g];
+        QFrame* frame = makePanel(
+            PnlCategory, place.FrameName,
+            {place.FrameLeft, place.FrameTop, place.FrameWidth, place.FrameHeight}, Bevel::Frame);
+        frame->setAccessibleName(text(groups[g].Caption));
+    }
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const GroupPlace& place = GroupPlaces[g];
+        const QString caption = text(groups[g].Caption);
+        QLabel* label = makeLabel(PnlCategory, std::string(groups[g].CaptionLabel).c_str(), caption,
+                                  {place.LabelLeft, place.LabelTop, 0, 0}, captionFont);
+        label->setPalette(teal);
+        label->adjustSize();
+
+        for (std::size_t i = 0; i < groups[g].Codes.size(); ++i) {
+            const TMeasureInfo* measure = findMeasure(groups[g].Codes[i]);
+            auto* button = new QPushButton(text(measure->Caption), PnlCategory);
+            button->setObjectName(text(measure->ButtonName));
+            button->setAccessibleName(button->text());
+            button->setProperty(TagProperty, measure->Code);
+            button->setGeometry(MeasureColumnLeft[measure->ButtonColumn - 1],
+                                place.RowTop[measure->ButtonRow - 1], MeasureButtonWidth,
+                                MeasureButtonHeight);
+            connect(button, &QPushButton::clicked, this, [this, button] {
+                guarded(this, [this, button] { OneOfButtonClick(button); });
+            });
+            MeasureButtons[static_cast<std::size_t>(measure->Code - 1)] = button;
+        }
+    }
+    // The two spares close the last row of the radiation group.
+    const GroupPlace& last = GroupPlaces[MeasureGroupCount - 1];
+    int column = 2;
+    for (QPushButton** spare : {&Button1, &Button2}) {
+        *spare = new QPushButton(QStringLiteral("예  비"), PnlCategory);
+        (*spare)->setObjectName(spare == &Button1 ? QStringLiteral("Button1")
+                                                  : QStringLiteral("Button2"));
+        (*spare)->setAccessibleName(QStringLiteral("예비"));
+        (*spare)->setGeometry(MeasureColumnLeft[column++], last.RowTop[1], MeasureButtonWidth,
+                              MeasureButtonHeight);
+        (*spare)->setEnabled(false);
+    }
+}
+
+void TForm1::createMenu() {
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    MainMenu1->setAccessibleName(QStringLiteral("메뉴"));
+
+    const auto addMenu = [this](const char* name, const QString& caption) {
+        QMenu* menu = MainMenu1->addMenu(caption);
+        menu->setObjectName(QLatin1String(name));
+        menu->menuAction()->setObjectName(QLatin1String(name));
+        // "파일(&F)" reads "파일".
+        menu->setAccessibleName(
+            QString(caption).remove(QRegularExpression(QStringLiteral("\\(&.\\)"))));
+        return menu;
+    };
+    const auto addItem = [this](QMenu* menu, const char* name, const QString& caption,
+                                void (TForm1::*handler)()) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, [this, handler] { run(handler); });
+        return action;
+    };
+
+    F1 = addMenu("F1", QStringLiteral("파일(&F)"));
+    N6 = addItem(F1, "N6", QStringLiteral("환경 설정..."), &TForm1::N6Click);
+    X1 = addItem(F1, "X1", QStringLiteral("종료(&X)"), &TForm1::BtnExitClick);
+
+    N1 = addMenu("N1", QStringLiteral("유틸리티"));
+    N2 = addItem(N1, "N2", QStringLiteral("계산기"), &TForm1::MenuCalculatorClick);
+    MenuViewConstTable = addItem(N1, "MenuViewConstTable", QStringLiteral("상수 테이블"),
+                                 &TForm1::MenuViewConstTableClick);
+    MenuMagnitude =
+        addItem(N1, "MenuMagnitude", QStringLiteral("접두어 크기"), &TForm1::MenuMagnitudeClick);
+
+    H1 = addMenu("H1", QStringLiteral("도움말(&H)"));
+    N3 = addItem(H1, "N3", QStringLiteral("도움말 내용"), &TForm1::N3Click);
+    N4 = H1->addSeparator();
+    N4->setObjectName(QStringLiteral("N4"));
+    N5 = addItem(H1, "N5", QStringLiteral("이 프로그램은..."), &TForm1::N5Click);
+}
+
+// Tab order: the lists, Edit1 and Edit2, BtnExit and BitBtn1, the measure buttons
+// in code order, Edit3, then the favourites bar.
+void TForm1::updateTabOrder() {
+    std::vector<QWidget*> chain = {ListBox1, ListBox2, Edit1, Edit2, BtnExit, BitBtn1};
+    chain.insert(chain.end(), MeasureButtons.begin(), MeasureButtons.end());
+    chain.push_back(Button1);
+    chain.push_back(Button2);
+    chain.push_back(Edit3);
+    for (QPushButton* button : FavButtons) {
+        if (button != nullptr) {
+            chain.push_back(button);
+        }
+    }
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        setTabOrder(chain[i - 1], chain[i]);
+    }
+}
+
+void TForm1::run(void (TForm1::*handler)()) {
+    guarded(this, [this, handler] { (this->*handler)(); });
+}
+
+int TForm1::tagOf(const QObject* button) {
+    return button->property(TagProperty).toInt();
+}
+
+// --- Events ------------------------------------------------------------------
+
+bool TForm1::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    // Only the first activation: closing one of the program's own dialogs or
+    // message boxes activates the window again without running it.
+    if (event->type() == QEvent::WindowActivate && !activated_) {
+        activated_ = true;
+        run(&TForm1::FormActivate);
+    }
+    return handled;
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Edit1) {
+        if (event->type() == QEvent::FocusIn) {
+            // Entering from another control; not the window's own activation
+            // or the closing of a menu.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+                run(&TForm1::Edit1Enter);
+            }
+        } else if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            QChar typed;
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                typed = QChar(u'\r');
+            } else if (!key->text().isEmpty()) {
+                typed = key->text().front();
+            }
+            if (!typed.isNull()) {
+                guarded(this, [this, typed] { Edit1KeyPress(typed); });
+            }
+            // The key goes on to the field's own handling.
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    if (!placed_) {
+        placed_ = true;
+        centreOnScreen(this);
+    }
+    QMainWindow::showEvent(event);
+}
+
+// --- Handlers ----------------------------------------------------------------
+
+void TForm1::ListBoxInit(std::span<const std::string_view> labels, const QString& title) {
+    for (TUnitListBox* list : {ListBox1, ListBox2}) {
+        // Filling the lists is no choice of the user's: the signals that report
+        // one come only from mouse and keyboard.
+        list->clear();
+        for (std::string_view label : labels) {
+            auto* item = new QListWidgetItem(text(label), list);
+            item->setSizeHint(QSize(0, UnitRowHeight));
+        }
+        list->setCurrentRow(0);
+    }
+    Label3->setText(title);
+    Label3->setAccessibleName(title);
+    // The title keeps its place and grows with a longer caption.
+    Label3->resize(std::max(125, Label3->sizeHint().width()), 29);
+    Panel3->setAccessibleName(title);
+}
+
+void TForm1::FormCreate() {
+    const TMeasureInfo* length = findMeasure(1);
+    ListBoxInit(length->Labels, text(length->Caption));
+    FavouritesState& favourites = programFavourites();
+    favourites.MostUsePath =
+        QFile::encodeName(programDir_ + QStringLiteral("/MostUse.Tlv")).toStdString();
+    setApplicationHelpFile(programDir_ + QStringLiteral("/telvaro.hlp"));
+    CurMeasure = 1;
+    SelectedUnitsDisplay();
+    UnitXfer(length->Factors);
+}
+
+void TForm1::FormActivate() {
+    Edit1->setText(QStringLiteral("1"));
+    Edit1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::OneOfButtonClick(QObject* sender) {
+    CurMeasure = tagOf(sender);
+    if (const TMeasureInfo* measure = findMeasure(CurMeasure)) {
+        // The title is the caption of the measure's own button, also for a
+        // favourites button, whose caption is the favourite's stored name.
+        ListBoxInit(measure->Labels, text(measure->Caption));
+        convertCurrentMeasure();
+    }
+    Edit1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::convertCurrentMeasure() {
+    const TMeasureInfo* measure = findMeasure(CurMeasure);
+    if (measure == nullptr) {
+        return;
+    }
+    switch (measure->Kind) {
+    case ConversionKind::Linear:
+        UnitXfer(measure->Factors);
+        break;
+    case ConversionKind::Temperature:
+        if (Edit1->text().isEmpty()) {
+            Edit2->clear();
+            Edit3->clear();
+        } else {
+            InValue = parseValue(Edit1->text().toStdString(), DecimalSeparator);
+            TempCompute();
+        }
+        break;
+    case ConversionKind::Vacuum:
+        if (Edit1->text().isEmpty()) {
+            Edit2->clear();
+            Edit3->clear();
+        } else {
+            // VacuumCompute reads the text again itself.
+            InValue = parseValue(Edit1->text().toStdString(), DecimalSeparator);
+            VacuumCompute();
+        }
+        break;
+    }
+}
+
+void TForm1::ListBox1Click() {
+    convertCurrentMeasure();
+    Edit1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::Edit1Enter() {
+    Edit1->setSelection(0, static_cast<int>(Edit1->text().length()));
+}
+
+void TForm1::Edit1KeyPress(QChar key) {
+    if (key != QChar(u'\r')) {
+        return;
+    }
+    ListBox1Click();
+    Edit1Enter();
+    Edit1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::BtnExitClick() {
+    close();
+}
+
+// --- Conversions -------------------------------------------------------------
+
+void TForm1::showResult() {
+    Edit2->setText(QString::fromStdString(formatGeneral(OutValue, DecimalSeparator)));
+    Edit3->setText(QString::fromStdString(formatScientific(OutValue, DecimalSeparator)));
+}
+
+void TForm1::UnitXfer(std::span<const double> factors) {
+    const QString input = Edit1->text();
+    if (input.isEmpty()) {
+        Edit2->clear();
+        Edit3->clear();
+        return;
+    }
+    InValue = parseValue(input.toStdString(), DecimalSeparator);
+    const int from = ListBox1->currentRow();
+    const int to = ListBox2->currentRow();
+    if (from < 0 || to < 0 || static_cast<std::size_t>(from) >= factors.size() ||
+        static_cast<std::size_t>(to) >= factors.size()) {
+        return;
+    }
+    OutValue = convertLinear(InValue, factors[static_cast<std::size_t>(from)],
+                             factors[static_cast<std::size_t>(to)]);
+    showResult();
+}
+
+void TForm1::TempCompute() {
+    OutValue = convertTemperature(InValue, static_cast<std::size_t>(ListBox1->currentRow()),
+                                  static_cast<std::size_t>(ListBox2->currentRow()));
+    showResult();
+    Edit1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::VacuumCompute() {
+    const QString input = Edit1->text();
+    if (input.isEmpty()) {
+        Edit2->clear();
+        Edit3->clear();
+        return;
+    }
+    InValue = parseValue(input.toStdString(), DecimalSeparator);
+    OutValue = convertVacuum(InValue, static_cast<std::size_t>(ListBox1->currentRow()),
+                             static_cast<std::size_t>(ListBox2->currentRow()));
+    showResult();
+}
+
+// --- Favourites bar ----------------------------------------------------------
+
+void TForm1::SelectedUnitsDisplay() {
+    FavouritesState& favourites = programFavourites();
+    std::vector<FavouriteEntry> entries;
+    favourites.FavCount = 0;
+    if (!loadFavouritesFile(favourites.MostUsePath, entries)) {
+        const auto names = defaultFavouriteNames();
+        const auto codes = defaultFavouriteCodes();
+        for (std::size_t k = 0; k < names.size(); ++k) {
+            entries.push_back({std::string(names[k]), static_cast<std::uint16_t>(codes[k])});
+        }
+    }
+    favourites.FavCount = static_cast<std::int32_t>(entries.size());
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        favourites.FavNames[k] = entries[k].Name;
+        favourites.FavCodes[k] = entries[k].Code;
+    }
+
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        auto* button = new QPushButton(text(favourites.FavNames[k]), PnlSelect);
+        FavButtons[k] = button;
+        button->setObjectName(QStringLiteral("FavButton%1").arg(k));
+        button->setAccessibleName(button->text().isEmpty()
+                                      ? QStringLiteral("선택 도량형 %1").arg(k + 1)
+                                      : button->text());
+        button->setGeometry(FavouriteLeft, FavouriteTop + FavouriteStep * static_cast<int>(k),
+                            FavouriteWidth, FavouriteHeight);
+        connect(button, &QPushButton::clicked, this,
+                [this, button] { guarded(this, [this, button] { OneOfButtonClick(button); }); });
+        button->setProperty(TagProperty, static_cast<int>(favourites.FavCodes[k]));
+        button->show();
+    }
+    updateTabOrder();
+}
+
+void TForm1::clearFavouritesBar() {
+    for (QPushButton*& button : FavButtons) {
+        delete button;
+        button = nullptr;
+    }
+}
+
+void TForm1::N6Click() {
+    TFormSelectUnits* dialog = TFormSelectUnits::instance();
+    if (dialog == nullptr) {
+        return;
+    }
+    dialog->exec();
+    if (!programFavourites().FavChanged) {
+        return;
+    }
+    clearFavouritesBar();
+    SelectedUnitsDisplay();
+}
+
+// --- Menu commands -----------------------------------------------------------
+
+void TForm1::N3Click() {
+    showHelpTopic(this, QStringLiteral("HLPCONTENT"));
+}
+
+void TForm1::MenuCalculatorClick() {
+    runCalculator(this);
+}
+
+void TForm1::MenuViewConstTableClick() {
+    ShowConstTable = true;
+    TFrmConst window(this);
+    window.exec();
+}
+
+void TForm1::MenuMagnitudeClick() {
+    ShowConstTable = false;
+    TFrmConst window(this);
+    window.exec();
+}
+
+void TForm1::N5Click() {
+    TAboutBox box(this);
+    box.exec();
+}
+
+} // namespace telvaro

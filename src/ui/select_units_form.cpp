@@ -1,0 +1,268 @@
+#include "select_units_form.h"
+
+#include "catalogue/catalogue.h"
+#include "catalogue/favourites.h"
+#include "error_report.h"
+#include "fonts.h"
+#include "screen_placement.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QShowEvent>
+#include <cerrno>
+#include <vector>
+
+namespace telvaro {
+
+namespace {
+
+TFormSelectUnits* programInstance = nullptr;
+
+constexpr int ListRowHeight = 13;
+
+QString text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// The report text of a failed step: from the operating system's error number when
+// the step left one, else from Qt's error class.
+[[noreturn]] void throwFileError(const QSaveFile& file, int errnum) {
+    if (errnum != 0) {
+        throw InOutError(ioErrorText(errnum));
+    }
+    switch (file.error()) {
+    case QFileDevice::PermissionsError:
+        throw InOutError(ioErrorText(EACCES));
+    case QFileDevice::ResourceError:
+        throw InOutError(ioErrorText(ENOSPC));
+    default:
+        throw InOutError(file.errorString().toStdString());
+    }
+}
+
+QLabel* makeHeading(QWidget* parent, const char* name, const QString& caption,
+                    const QRect& geometry) {
+    auto* heading = new QLabel(caption, parent);
+    heading->setObjectName(QLatin1String(name));
+    heading->setTextFormat(Qt::PlainText);
+    heading->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    heading->setLineWidth(1);
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setFont(koreanFont(KoreanFont::Gulim, 19, true));
+    heading->setGeometry(geometry);
+    heading->setAccessibleName(caption);
+    return heading;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption,
+                        const QRect& geometry) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry);
+    button->setAccessibleName(QString(caption).remove(QLatin1Char(' ')));
+    return button;
+}
+
+QListWidget* makeList(QWidget* parent, const char* name, const QRect& geometry,
+                      const QString& accessibleName) {
+    auto* list = new QListWidget(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setUniformItemSizes(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setGeometry(geometry);
+    list->setAccessibleName(accessibleName);
+    return list;
+}
+
+void addRow(QListWidget* list, const QString& caption) {
+    auto* item = new QListWidgetItem(caption, list);
+    item->setSizeHint(QSize(0, ListRowHeight));
+}
+
+} // namespace
+
+void writeFileAtomically(const QString& path, const std::string& bytes) {
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) {
+        throwFileError(file, errno);
+    }
+    errno = 0;
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+            static_cast<qint64>(bytes.size()) ||
+        !file.flush()) {
+        const int errnum = errno;
+        file.cancelWriting();
+        throwFileError(file, errnum);
+    }
+    errno = 0;
+    if (!file.commit()) {
+        throwFileError(file, errno);
+    }
+}
+
+TFormSelectUnits::TFormSelectUnits(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("FormSelectUnits"));
+    // A dialog border with neither system menu nor title-bar buttons.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(QStringLiteral("자주 사용하는 도량형 선택"));
+    setFont(koreanFont(KoreanFont::Gulim, 13));
+    setFixedSize(472, 376);
+
+    // Created in tab order.
+    OKBtn = makeButton(this, "OKBtn", QStringLiteral("확인"), {391, 12, 75, 25});
+    OKBtn->setDefault(true);
+    CancelBtn = makeButton(this, "CancelBtn", QStringLiteral("취소"), {391, 44, 75, 25});
+    LBSrcUnits = makeList(this, "LBSrcUnits", {8, 48, 137, 257}, QStringLiteral("도량형 목록"));
+    Panel1 = makeHeading(this, "Panel1", QStringLiteral("도량형 목록"), {8, 8, 137, 33});
+    LBSelUnits = makeList(this, "LBSelUnits", {232, 48, 137, 257}, QStringLiteral("선택된 도량형"));
+    Panel2 = makeHeading(this, "Panel2", QStringLiteral("선택된 도량형"), {232, 8, 137, 33});
+    BtnSelect = makeButton(this, "BtnSelect", QStringLiteral("선  택"), {160, 56, 65, 25});
+    BtnReset = makeButton(this, "BtnReset", QStringLiteral("재설정"), {160, 96, 65, 25});
+
+    Panel3 = new QFrame(this);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel3->setLineWidth(1);
+    Panel3->setGeometry(8, 312, 457, 57);
+    const auto helpLine = [this](const char* name, int top, const QString& line) {
+        auto* label = new QLabel(line, Panel3);
+        label->setObjectName(QLatin1String(name));
+        label->setTextFormat(Qt::PlainText);
+        label->move(8, top);
+        label->adjustSize();
+        label->setAccessibleName(line);
+        return label;
+    };
+    Label1 = helpLine("Label1", 4,
+                      QStringLiteral("도량형 목록에서 선택을 원하는 도량형을  클릭 후 선택을 "
+                                     "누르세요."));
+    Label3 = helpLine("Label3", 20,
+                      QStringLiteral("잘못 선택하셨다면 재설정 버튼을 누르신 후 처음부터 다시 "
+                                     "하시면 됩니다."));
+    Label2 = helpLine("Label2", 36,
+                      QStringLiteral("선택은 12개까지 할 수 있으며, 중복되지 않도록 주의하세요."));
+    Panel3->setAccessibleName(QStringLiteral("도움말"));
+
+    for (auto [first, second] : {std::pair<QWidget*, QWidget*>{OKBtn, CancelBtn},
+                                 {CancelBtn, LBSrcUnits},
+                                 {LBSrcUnits, LBSelUnits},
+                                 {LBSelUnits, BtnSelect},
+                                 {BtnSelect, BtnReset}}) {
+        setTabOrder(first, second);
+    }
+
+    connect(OKBtn, &QPushButton::clicked, this, [this] {
+        guarded(this, [this] { OKBtnClick(); });
+        // The button's modal result closes the dialog whatever the handler did.
+        accept();
+    });
+    connect(CancelBtn, &QPushButton::clicked, this,
+            [this] { guarded(this, [this] { CancelBtnClick(); }); });
+    connect(BtnSelect, &QPushButton::clicked, this,
+            [this] { guarded(this, [this] { SBRightClick(); }); });
+    connect(LBSrcUnits, &QListWidget::doubleClicked, this,
+            [this] { guarded(this, [this] { SBRightClick(); }); });
+    connect(BtnReset, &QPushButton::clicked, this,
+            [this] { guarded(this, [this] { LBSrcUnitsInit(); }); });
+
+    // The first showing starts on OK; later ones where the focus was at closing.
+    OKBtn->setFocus();
+    programInstance = this;
+}
+
+TFormSelectUnits::~TFormSelectUnits() {
+    if (programInstance == this) {
+        programInstance = nullptr;
+    }
+}
+
+TFormSelectUnits* TFormSelectUnits::instance() {
+    return programInstance;
+}
+
+void TFormSelectUnits::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous()) {
+        return;
+    }
+    if (!placed_) {
+        placed_ = true;
+        centreOnScreen(this);
+    }
+    guarded(this, [this] { FormActivate(); });
+}
+
+void TFormSelectUnits::FormActivate() {
+    LBSrcUnitsInit();
+}
+
+void TFormSelectUnits::LBSrcUnitsInit() {
+    FavouritesState& favourites = programFavourites();
+    favourites.SelCount = 0;
+    LBSrcUnits->clear();
+    LBSelUnits->clear();
+    for (std::string_view name : measureListNames()) {
+        addRow(LBSrcUnits, text(name));
+    }
+    LBSrcUnits->setCurrentRow(0);
+    for (std::size_t slot = 0; slot < MaxFavourites; ++slot) {
+        favourites.FavNames[slot].clear();
+        favourites.FavCodes[slot] = 0;
+    }
+}
+
+void TFormSelectUnits::SBRightClick() {
+    FavouritesState& favourites = programFavourites();
+    const int row = LBSrcUnits->currentRow();
+    if (favourites.SelCount + 1 > MaxFavourites) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("제한치 초과"),
+                        QStringLiteral("선택 단위 갯수는 최대 12개까지 가능합니다."),
+                        QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("LimitBox"));
+        box.exec();
+        return;
+    }
+    if (row < 0 || row >= static_cast<int>(measureListNames().size()) ||
+        !LBSrcUnits->item(row)->isSelected()) {
+        return; // nothing highlighted
+    }
+    ++favourites.SelCount;
+    const auto slot = static_cast<std::size_t>(favourites.SelCount - 1);
+    addRow(LBSelUnits, LBSrcUnits->item(row)->text());
+    favourites.FavNames[slot] = std::string(measureListNames()[static_cast<std::size_t>(row)]);
+    favourites.FavCodes[slot] = measureListCodes()[static_cast<std::size_t>(row)];
+}
+
+void TFormSelectUnits::OKBtnClick() {
+    FavouritesState& favourites = programFavourites();
+    std::vector<FavouriteEntry> picks;
+    for (int k = 0; k < favourites.SelCount; ++k) {
+        const auto slot = static_cast<std::size_t>(k);
+        picks.push_back({favourites.FavNames[slot], favourites.FavCodes[slot]});
+    }
+    // Raised only once the file holds the picks, so that the main window
+    // rebuilds its bar exactly when the file has changed.
+    favourites.FavChanged = false;
+    writeFileAtomically(QFile::decodeName(QByteArray::fromStdString(favourites.MostUsePath)),
+                        encodeFavourites(picks));
+    favourites.FavChanged = true;
+}
+
+void TFormSelectUnits::CancelBtnClick() {
+    programFavourites().FavChanged = false;
+    QDialog::reject();
+}
+
+void TFormSelectUnits::reject() {
+    CancelBtnClick();
+}
+
+} // namespace telvaro
