@@ -32,11 +32,14 @@ for seeds in "$here"/corpus/*/; do
     fi
     mkdir -p "$work/$target/corpus" "$work/$target/artifacts"
     cp "$seeds"* "$work/$target/corpus/"
+    set -- -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+        -print_final_stats=1 -artifact_prefix="$work/$target/artifacts/"
+    if [ -f "$here/$target.dict" ]; then
+        set -- "$@" -dict="$here/$target.dict"
+    fi
     echo "== $target (${seconds}s)"
     # -timeout: one input running longer than this counts as a hang.
-    if "$binary" -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
-        -print_final_stats=1 -artifact_prefix="$work/$target/artifacts/" \
-        "$work/$target/corpus" >"$work/$target/log" 2>&1; then
+    if "$binary" "$@" "$work/$target/corpus" >"$work/$target/log" 2>&1; then
         tail -n 12 "$work/$target/log" | grep -E '^(stat::|Done)' || true
     else
         echo "$target FAILED; its log:" >&2
