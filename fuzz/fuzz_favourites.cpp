@@ -2,8 +2,9 @@
 //
 // A read that succeeds holds at most 12 entries whose names are valid UTF-8 without
 // a CR, and writing those entries gives a file that reads back to the same entries.
-// The one loss allowed: a byte sequence that is not code page 949 reads as U+FFFD,
-// which code page 949 cannot hold, so it is written, and read back, as "?".
+// The one loss allowed there: a byte sequence that is not code page 949 reads as
+// U+FFFD, which code page 949 cannot hold, so it is written, and read back, as "?".
+// A file holding the bytes reads exactly as the bytes in memory do.
 #include "catalogue/favourites.h"
 
 #include <cstdint>
@@ -11,6 +12,8 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -73,18 +76,57 @@ std::string afterWriting(std::string_view name) {
     return out;
 }
 
+// The same bytes read from a file: the reader's buffered file source must give
+// what the in-memory source gives. The file lives in memory (memfd) and is opened
+// by its /proc path, so that nothing touches the disk.
+std::string fileCopy(std::string_view bytes) {
+    static const int fd = ::memfd_create("MostUse.Tlv", 0);
+    static const std::string path = "/proc/self/fd/" + std::to_string(fd);
+    if (fd < 0 || ::ftruncate(fd, 0) != 0 ||
+        ::pwrite(fd, bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size()))
+        std::abort();
+    return path;
+}
+
+// The entries, or the error text, of a read from the file.
+std::string readFile(std::string_view bytes, std::vector<telvaro::FavouriteEntry>& entries) {
+    try {
+        if (!telvaro::loadFavouritesFile(fileCopy(bytes), entries))
+            fail("a file that exists was not found", bytes);
+    } catch (const telvaro::InOutError& error) {
+        return error.what();
+    }
+    return {};
+}
+
+bool sameEntries(const std::vector<telvaro::FavouriteEntry>& a,
+                 const std::vector<telvaro::FavouriteEntry>& b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t k = 0; k < a.size(); ++k)
+        if (a[k].Name != b[k].Name || a[k].Code != b[k].Code)
+            return false;
+    return true;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    std::vector<telvaro::FavouriteEntry> fromFile;
+    const std::string fileError = readFile(bytes, fromFile);
     std::vector<telvaro::FavouriteEntry> entries;
     try {
         entries = telvaro::parseFavourites(bytes);
     } catch (const telvaro::InOutError& error) {
         if (std::string_view(error.what()) != "Invalid numeric input")
             fail("unexpected error text", error.what());
+        if (fileError != error.what())
+            fail("the file reads differently from the same bytes in memory", bytes);
         return 0;
     }
+    if (!fileError.empty() || !sameEntries(fromFile, entries))
+        fail("the file reads differently from the same bytes in memory", bytes);
     if (entries.size() > telvaro::MaxFavourites)
         fail("more than 12 entries", bytes);
     for (const telvaro::FavouriteEntry& entry : entries) {
