@@ -65,7 +65,8 @@ constexpr int FavouriteStep = 30;
 constexpr int FavouriteWidth = 65;
 constexpr int FavouriteHeight = 25;
 
-// Rows of the unit lists.
+// Rows of the unit lists: 15 pixels, or the height of the font's lines where the
+// installed font needs more, so that no row cuts into its neighbour.
 constexpr int UnitRowHeight = 15;
 
 const char* const TagProperty = "Tag";
@@ -454,9 +455,10 @@ void TForm1::ListBoxInit(std::span<const std::string_view> labels, const QString
         // Filling the lists is no choice of the user's: the signals that report
         // one come only from mouse and keyboard.
         list->clear();
+        const int rowHeight = std::max(UnitRowHeight, list->fontMetrics().height());
         for (std::string_view label : labels) {
             auto* item = new QListWidgetItem(text(label), list);
-            item->setSizeHint(QSize(0, UnitRowHeight));
+            item->setSizeHint(QSize(0, rowHeight));
         }
         list->setCurrentRow(0);
     }

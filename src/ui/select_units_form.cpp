@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QShowEvent>
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -23,6 +24,8 @@ namespace {
 
 TFormSelectUnits* programInstance = nullptr;
 
+// Rows of both lists: 13 pixels, or the height of the font's lines where the
+// installed font needs more.
 constexpr int ListRowHeight = 13;
 
 QString text(std::string_view utf8) {
@@ -82,7 +85,7 @@ QListWidget* makeList(QWidget* parent, const char* name, const QRect& geometry,
 
 void addRow(QListWidget* list, const QString& caption) {
     auto* item = new QListWidgetItem(caption, list);
-    item->setSizeHint(QSize(0, ListRowHeight));
+    item->setSizeHint(QSize(0, std::max(ListRowHeight, list->fontMetrics().height())));
 }
 
 } // namespace
@@ -136,8 +139,7 @@ TFormSelectUnits::TFormSelectUnits(QWidget* owner) : QDialog(owner) {
         auto* label = new QLabel(line, Panel3);
         label->setObjectName(QLatin1String(name));
         label->setTextFormat(Qt::PlainText);
-        label->move(8, top);
-        label->adjustSize();
+        label->setGeometry(8, top, Panel3->width() - 16, 16);
         label->setAccessibleName(line);
         return label;
     };

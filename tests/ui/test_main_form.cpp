@@ -405,6 +405,25 @@ private slots:
         QCOMPARE(text, caption);
     }
 
+    // The rows of every list are at least as high as the given row height and
+    // as the lines of their font, so that no row cuts into the next.
+    void listRowsFitTheirText() {
+        start();
+        QTest::mouseClick(measureButton(10), Qt::LeftButton); // 37 rows
+        const std::pair<QListWidget*, int> lists[] = {
+            {form->ListBox1, 15}, {form->ListBox2, 15}, {dialog->LBSrcUnits, 13}};
+        dialog->LBSrcUnitsInit();
+        for (auto [list, given] : lists) {
+            QVERIFY(list->count() > 0);
+            const QRect first = list->visualItemRect(list->item(0));
+            const QRect second = list->visualItemRect(list->item(1));
+            QVERIFY2(first.height() >= given, qPrintable(list->objectName()));
+            QVERIFY2(first.height() >= list->fontMetrics().height(),
+                     qPrintable(list->objectName()));
+            QCOMPARE(second.top(), first.bottom() + 1);
+        }
+    }
+
     // The title keeps its place and grows with its caption.
     void titleFitsEveryCaption() {
         start();
