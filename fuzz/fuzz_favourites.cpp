@@ -4,7 +4,8 @@
 // a CR, and writing those entries gives a file that reads back to the same entries.
 // The one loss allowed there: a byte sequence that is not code page 949 reads as
 // U+FFFD, which code page 949 cannot hold, so it is written, and read back, as "?".
-// A file holding the bytes reads exactly as the bytes in memory do.
+// The entries are those that a second, plain reading of the rules gives, and a
+// file holding the bytes reads exactly as the bytes in memory do.
 #include "catalogue/favourites.h"
 
 #include <cstdint>
@@ -109,22 +110,117 @@ bool sameEntries(const std::vector<telvaro::FavouriteEntry>& a,
     return true;
 }
 
+// The reading rules, written out a second time as plainly as they are stated:
+// lines end at CR (an LF right after it belongs to the line end); an integer skips
+// every byte of 32 or less, then takes the bytes up to the next such byte, an
+// optional sign and decimal digits of any number, within 32 bits; 0 at the end of
+// the file; the rest of its line is skipped. A name is the rest of its line.
+struct ReferenceEntry {
+    std::string bytes;
+    std::uint16_t code;
+};
+
+class ReferenceReader {
+public:
+    explicit ReferenceReader(std::string_view bytes) : s_(bytes) {}
+
+    // False for a number that is not a 32-bit decimal integer.
+    bool integer(std::int64_t& value) {
+        while (i_ < s_.size() && static_cast<unsigned char>(s_[i_]) <= 32)
+            ++i_;
+        value = 0;
+        if (i_ == s_.size())
+            return true;
+        std::size_t end = i_;
+        while (end < s_.size() && static_cast<unsigned char>(s_[end]) > 32)
+            ++end;
+        std::string_view token = s_.substr(i_, end - i_);
+        i_ = end;
+        const bool negative = token[0] == '-';
+        if (token[0] == '+' || token[0] == '-')
+            token.remove_prefix(1);
+        if (token.empty())
+            return false;
+        for (char c : token) {
+            if (c < '0' || c > '9')
+                return false;
+            value = value * 10 + (c - '0');
+            if (value > 2147483648LL)
+                return false;
+        }
+        if (negative)
+            value = -value;
+        if (value > 2147483647LL)
+            return false;
+        restOfLine();
+        return true;
+    }
+
+    std::string line() {
+        const std::size_t start = i_;
+        while (i_ < s_.size() && s_[i_] != '\r')
+            ++i_;
+        std::string text(s_.substr(start, i_ - start));
+        endOfLine();
+        return text;
+    }
+
+private:
+    void restOfLine() { line(); }
+    void endOfLine() {
+        if (i_ < s_.size() && s_[i_] == '\r' && ++i_ < s_.size() && s_[i_] == '\n')
+            ++i_;
+    }
+    std::string_view s_;
+    std::size_t i_ = 0;
+};
+
+// The entries of a file by the reference reader; false for "Invalid numeric input".
+bool referenceRead(std::string_view bytes, std::vector<ReferenceEntry>& entries) {
+    ReferenceReader reader(bytes);
+    std::int64_t count = 0;
+    if (!reader.integer(count))
+        return false;
+    for (std::int64_t k = 0; k < count && k < 12; ++k) {
+        ReferenceEntry entry;
+        entry.bytes = reader.line();
+        std::int64_t code = 0;
+        if (!reader.integer(code))
+            return false;
+        entry.code = static_cast<std::uint16_t>(code & 0xFFFF);
+        entries.push_back(std::move(entry));
+    }
+    return true;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     std::vector<telvaro::FavouriteEntry> fromFile;
     const std::string fileError = readFile(bytes, fromFile);
+    std::vector<ReferenceEntry> expected;
+    const bool expectedValid = referenceRead(bytes, expected);
     std::vector<telvaro::FavouriteEntry> entries;
     try {
         entries = telvaro::parseFavourites(bytes);
     } catch (const telvaro::InOutError& error) {
         if (std::string_view(error.what()) != "Invalid numeric input")
             fail("unexpected error text", error.what());
+        if (expectedValid)
+            fail("a file that keeps the reading rules was refused", bytes);
         if (fileError != error.what())
             fail("the file reads differently from the same bytes in memory", bytes);
         return 0;
     }
+    if (!expectedValid)
+        fail("a number that is not a decimal integer was accepted", bytes);
+    if (expected.size() != entries.size())
+        fail("not the number of entries the reading rules give", bytes);
+    for (std::size_t k = 0; k < entries.size(); ++k)
+        if (entries[k].Code != expected[k].code ||
+            entries[k].Name != telvaro::cp949ToUtf8(expected[k].bytes))
+            fail("an entry differs from what the reading rules give", bytes);
     if (!fileError.empty() || !sameEntries(fromFile, entries))
         fail("the file reads differently from the same bytes in memory", bytes);
     if (entries.size() > telvaro::MaxFavourites)

@@ -88,10 +88,18 @@ public:
         std::size_t length = 0;
         bool tooLong = false;
         for (int c = in_.peek(); c != EndOfFile && c > ' '; c = in_.peek()) {
-            if (length < sizeof token)
-                token[length++] = static_cast<char>(c);
-            else
-                tooLong = true;
+            // A run of leading zeros keeps one zero: the others add nothing to the
+            // value, and 00000000000000000007 is 7 however little room there is.
+            const bool repeatedLeadingZero =
+                c == '0' &&
+                ((length == 1 && token[0] == '0') ||
+                 (length == 2 && token[1] == '0' && (token[0] == '+' || token[0] == '-')));
+            if (!repeatedLeadingZero) {
+                if (length < sizeof token)
+                    token[length++] = static_cast<char>(c);
+                else
+                    tooLong = true;
+            }
             in_.advance();
         }
         const char* first = token;

@@ -39,6 +39,29 @@ TEST(FuzzRegressions, NameWithBytesOutsideCodePage949SurvivesWritingAsQuestionMa
     EXPECT_EQ(encodeFavourites(read), "1\r\n??\xC3\xBC\r\n7\r\n");
 }
 
+// A count or code with more leading zeros than the reader keeps room for is still
+// the decimal integer it spells; it used to stop the reading with "Invalid numeric
+// input". Only the zeros are free: a number too large stays invalid.
+TEST(FuzzRegressions, LeadingZerosOfAnyLengthDoNotCountAgainstTheNumber) {
+    const std::string zeros(40, '0');
+    const std::vector<FavouriteEntry> read =
+        parseFavourites(zeros + "2\r\nA\r\n" + zeros + "7\r\nB\r\n-" + zeros + "1\r\n");
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].Code, 7);
+    EXPECT_EQ(read[1].Code, 65535);
+    EXPECT_EQ(parseFavourites("+" + zeros + "\r\n").size(), 0u);
+    EXPECT_EQ(parseFavourites(zeros + "\r\n").size(), 0u);
+
+    const std::string invalid[] = {
+        zeros + "2147483648\r\n", // beyond 32 bits
+        zeros + "x\r\n",          "0+5\r\n", "00-5\r\n", "+" + zeros + "+1\r\n",
+    };
+    for (const std::string& bytes : invalid) {
+        SCOPED_TRACE(bytes);
+        EXPECT_THROW(parseFavourites(bytes), InOutError);
+    }
+}
+
 // A text of value zero whose scale is a multiple of 10^512 beyond the largest
 // power held (10^4608) reads as zero; the remaining multiple used to index past
 // the table of large powers (0 divided by whatever lay behind it: a zero text
