@@ -333,6 +333,9 @@ private slots:
         QCOMPARE(form->size(), QSize(744, 495 + form->menuBar()->height()));
         QCOMPARE(form->minimumSize(), form->maximumSize());
         QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!form->windowIcon().isNull());
+        QVERIFY(!form->BtnExit->icon().isNull());
+        QVERIFY(!form->BitBtn1->icon().isNull());
         QVERIFY(form->windowFlags() & Qt::WindowMinimizeButtonHint);
         const QPoint centre = form->screen()->availableGeometry().center();
         QVERIFY2((form->frameGeometry().center() - centre).manhattanLength() <= 2,
@@ -1468,6 +1471,32 @@ private slots:
         QCOMPARE(form->Edit2->text(), QStringLiteral("1"));
         QCOMPARE(form->findChildren<TFrmConst*>().size(), 0); // destroyed when closed
         QVERIFY(recorder->boxes.isEmpty());
+    }
+
+    // BitBtn1 and the menu item both start the calculator; with none on the
+    // PATH, the warning shows and nothing else changes.
+    void calculator_data() {
+        QTest::addColumn<bool>("button");
+        QTest::newRow("BitBtn1") << true;
+        QTest::newRow("N2") << false;
+    }
+    void calculator() {
+        QFETCH(bool, button);
+        start();
+        pressEnter();
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(dir->path())); // an empty folder
+        if (button) {
+            QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+        } else {
+            chooseMenuItem(form->MainMenu1, form->N1, form->N2);
+        }
+        qputenv("PATH", path);
+        QCOMPARE(recorder->boxes.size(), 1);
+        QCOMPARE(recorder->boxes.front().icon, QMessageBox::Warning);
+        QVERIFY(recorder->boxes.front().text.contains(QStringLiteral("계산기파일이 없습니다..")));
+        QCOMPARE(form->Edit1->text(), QStringLiteral("1"));
+        QCOMPARE(form->Edit2->text(), QStringLiteral("1"));
     }
 
     void exit_data() {
