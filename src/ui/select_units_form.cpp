@@ -6,7 +6,9 @@
 #include "fonts.h"
 #include "screen_placement.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -91,6 +93,8 @@ void addRow(QListWidget* list, const QString& caption) {
 } // namespace
 
 void writeFileAtomically(const QString& path, const std::string& bytes) {
+    // The user's configuration folder may not exist yet.
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {

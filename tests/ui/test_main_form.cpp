@@ -200,8 +200,8 @@ private:
 
     // Creates the window and the dialog as the program does, shows the window and
     // waits for its first activation.
-    void start() {
-        form = std::make_unique<TForm1>(dir->path());
+    void start(const QString& programDir = QString()) {
+        form = std::make_unique<TForm1>(programDir.isEmpty() ? dir->path() : programDir);
         dialog = std::make_unique<TFormSelectUnits>(form.get());
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
@@ -1419,6 +1419,134 @@ private slots:
         QCOMPARE(recorder->boxes.size(), 1);
         QCOMPARE(recorder->boxes.front().text, QStringLiteral("Invalid numeric input."));
         QVERIFY(bar().isEmpty());
+    }
+
+    // An installed copy cannot write beside itself: its favourites live in the
+    // user's configuration folder, read from there at start and written there by
+    // the dialog, which makes the folder when it is missing.
+    void favouritesInTheConfigurationFolder() {
+        const QTemporaryDir config;
+        QVERIFY(config.isValid());
+        const QByteArray savedConfigHome = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        const QString file =
+            config.filePath(QCoreApplication::applicationName()) + QStringLiteral("/MostUse.Tlv");
+        // No file can be created in /proc, whoever runs the test.
+        const QString readOnlyProgramDir = QStringLiteral("/proc");
+
+        start(readOnlyProgramDir);
+        QCOMPARE(QString::fromStdString(programFavourites().MostUsePath), file);
+        QCOMPARE(barTags(), QList<int>({3, 4, 7, 12, 15}));
+        inDialog([](TFormSelectUnits* shown) {
+            clickRow(shown->LBSrcUnits, 1);
+            QTest::mouseClick(shown->BtnSelect, Qt::LeftButton);
+            QTest::mouseClick(shown->OKBtn, Qt::LeftButton);
+        });
+        QVERIFY(recorder->boxes.isEmpty());
+        QCOMPARE(readFile(file), "1\r\n" + cp949("면적") + "\r\n2\r\n");
+        QCOMPARE(barTags(), QList<int>({2}));
+
+        // The next start reads them from there.
+        dialog.reset();
+        form.reset();
+        start(readOnlyProgramDir);
+        QCOMPARE(barCaptions(), QStringList{"면적"});
+        // A writable program folder keeps them beside the program.
+        dialog.reset();
+        form.reset();
+        start();
+        QCOMPARE(QString::fromStdString(programFavourites().MostUsePath), favouritesPath());
+        QCOMPARE(barTags(), QList<int>({3, 4, 7, 12, 15}));
+
+        if (savedConfigHome.isNull()) {
+            qunsetenv("XDG_CONFIG_HOME");
+        } else {
+            qputenv("XDG_CONFIG_HOME", savedConfigHome);
+        }
+    }
+
+    // Mishaps with the favourites file: the program starts all the same, with the
+    // defaults where there is no file to read, an empty bar and a report where the
+    // file cannot be read.
+    void damagedFavouritesFile_data() {
+        QTest::addColumn<QString>("mishap");
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QString>("error");
+        const QStringList defaults = {"체적", "유량", "질량", "압력", "온도"};
+        QTest::newRow("a directory") << "directory" << defaults << "";
+        QTest::newRow("unreadable") << "unreadable" << QStringList() << "File access denied.";
+        QTest::newRow("read fails") << "read fails" << QStringList() << "Input/output error.";
+        QStringList twelve = {"A"};
+        for (int k = 1; k < 12; ++k) {
+            twelve << QString();
+        }
+        QTest::newRow("count 2^31-1") << "huge count" << twelve << "";
+        QTest::newRow("100 MB long") << "long" << QStringList{"A", "B"} << "";
+    }
+    void damagedFavouritesFile() {
+        QFETCH(QString, mishap);
+        QFETCH(QStringList, captions);
+        QFETCH(QString, error);
+        const QString path = favouritesPath();
+        bool asNobody = false;
+        if (mishap == "directory") {
+            QVERIFY(QDir().mkdir(path));
+        } else if (mishap == "unreadable") {
+            writeFile(path, DefaultsFile);
+            QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+            if (::geteuid() == 0) {
+                // The superuser reads anything; start as an ordinary user.
+                if (::getpwnam("nobody") == nullptr) {
+                    QSKIP("the superuser reads anything, and there is no ordinary user");
+                }
+                // A folder the user may write in, holding a file the user may not read.
+                QVERIFY(::chmod(QFile::encodeName(dir->path()).constData(), 0733) == 0);
+                asNobody = true;
+            }
+        } else if (mishap == "read fails") {
+            // Opens like a file, fails on the first read.
+            QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), path));
+        } else if (mishap == "huge count") {
+            writeFile(path, "2147483647\r\nA\r\n1\r\n");
+        } else {
+            // The name lines themselves are short; 100 MB of further lines follow.
+            QByteArray bytes = "2\r\nA\r\n1\r\nB\r\n2\r\n";
+            const QByteArray line(98, 'x');
+            bytes.reserve(100 * 1024 * 1024 + 64);
+            while (bytes.size() < 100 * 1024 * 1024) {
+                bytes += line + "\r\n";
+            }
+            writeFile(path, bytes);
+        }
+        if (asNobody) {
+            QVERIFY(::seteuid(::getpwnam("nobody")->pw_uid) == 0);
+        }
+        start();
+        if (asNobody) {
+            QVERIFY(::seteuid(0) == 0);
+        }
+        QCOMPARE(barCaptions(), captions);
+        if (error.isEmpty()) {
+            QVERIFY(recorder->boxes.isEmpty());
+        } else {
+            QCOMPARE(recorder->boxes.size(), 1);
+            QCOMPARE(recorder->boxes.front().text, error);
+        }
+        QVERIFY(form->isVisible());
+        QCOMPARE(form->Edit1->text(), QStringLiteral("1"));
+    }
+
+    // A name line of 20 MB is read whole and shown on its button without hanging.
+    void longFavouriteName() {
+        QByteArray bytes = "1\r\n";
+        bytes += QByteArray(20 * 1024 * 1024, 'n');
+        bytes += "\r\n7\r\n";
+        writeFile(favouritesPath(), bytes);
+        start();
+        QCOMPARE(barTags(), QList<int>({7}));
+        QCOMPARE(bar().front()->text().size(), 20 * 1024 * 1024);
+        QTest::mouseClick(bar().front(), Qt::LeftButton);
+        QCOMPARE(form->Label3->text(), QStringLiteral("질량"));
     }
 
     // The menu's windows: each opens modally over the main window; when it has
