@@ -10,7 +10,7 @@ packages=(
     fonts-nanum                                   # Korean fonts for the Hangul texts
     libgtest-dev libgmock-dev libbenchmark-dev    # tests and benchmarks
     clang libclang-rt-14-dev llvm                 # libFuzzer and its sanitizer runtime
-    hyperfine                                     # whole-process timings
+    hyperfine xdotool xvfb xauth                  # whole-process timings
 )
 
 missing=()
