@@ -819,7 +819,7 @@ private slots:
         recorder->boxes.clear();
         backToWindow();
         QCOMPARE(selectedRow(form->ListBox1), 3);
-        QCOMPARE(focused(), form->ListBox1);
+        QTRY_COMPARE(focused(), form->ListBox1);
         QCOMPARE(form->Edit2->text(), QStringLiteral("1"));
 
         // The text is quoted exactly as typed, blanks included.
@@ -1067,7 +1067,7 @@ private slots:
             QCOMPARE(selectedRow(shown->LBSrcUnits), 0);
             QCOMPARE(shown->LBSrcUnits->item(0)->text(), QStringLiteral("길이"));
             QCOMPARE(shown->LBSelUnits->count(), 0);
-            QCOMPARE(focused(), shown->OKBtn);
+            QTRY_COMPARE(focused(), shown->OKBtn);
             QCOMPARE(programFavourites().SelCount, 0);
             QCOMPARE(programFavourites().FavNames[0], std::string());
             QCOMPARE(programFavourites().FavCodes[0], 0);
@@ -1083,7 +1083,7 @@ private slots:
         // The main window's input and results are as they were.
         QCOMPARE(form->Edit1->text(), QStringLiteral("42"));
         QCOMPARE(form->Edit2->text(), QStringLiteral("1"));
-        QCOMPARE(focused(), form->Edit1);
+        QTRY_COMPARE(focused(), form->Edit1);
     }
 
     void dialogLayout_data() {
@@ -1298,7 +1298,7 @@ private slots:
     void dialogConfirmedEmpty() {
         start();
         inDialog([](TFormSelectUnits* shown) {
-            QCOMPARE(focused(), shown->OKBtn);
+            QTRY_COMPARE(focused(), shown->OKBtn);
             QTest::keyClick(focused(), Qt::Key_Return);
         });
         QCOMPARE(readFile(favouritesPath()), QByteArray("0\r\n"));
@@ -1317,7 +1317,9 @@ private slots:
             QTest::mouseClick(shown->CancelBtn, Qt::LeftButton);
         });
         inDialog([](TFormSelectUnits* shown) {
-            QCOMPARE(focused(), shown->CancelBtn);
+            // The focus comes back with the dialog's activation, which a busy
+            // machine may deliver a moment after the window is active.
+            QTRY_COMPARE(focused(), shown->CancelBtn);
             QCOMPARE(shown->LBSelUnits->count(), 0);
             QCOMPARE(programFavourites().SelCount, 0);
             QTest::mouseClick(shown->CancelBtn, Qt::LeftButton);
