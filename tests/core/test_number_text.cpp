@@ -73,7 +73,7 @@ TEST(Parse, RejectedTextsQuoteTheTextAsTyped) {
     for (std::string_view text : cases) {
         SCOPED_TRACE(std::string(text));
         EXPECT_EQ(parseError(text),
-                  "'" + std::string(text) + "' is not a valid floating point value.");
+                  std::string("'").append(text) + "' is not a valid floating point value.");
     }
     EXPECT_EQ(parseError("12a"), "'12a' is not a valid floating point value.");
     std::string withNul = "'1";
@@ -110,14 +110,15 @@ TEST(Parse, RangeEdges) {
     EXPECT_EQ(parseValue("1e-4960", '.'), 0);
     EXPECT_EQ(parseValue("-1e-4960", '.'), 0);
     // Thousands of digits in either part: exact enough and never a wrong overflow.
-    EXPECT_EQ(parseValue("0." + std::string(6000, '0') + "1", '.'), 0);
-    EXPECT_NEAR(parseValue("1" + std::string(4000, '0') + "e-4000", '.'), 1, 1e-15L);
+    EXPECT_EQ(parseValue(std::string("0.") + std::string(6000, '0') + "1", '.'), 0);
+    EXPECT_NEAR(parseValue(std::string("1") + std::string(4000, '0') + "e-4000", '.'), 1, 1e-15L);
     // Value 10^4000 with 6001 digits after the separator: 10^-2001, although the
     // multiple of 512 in the scale (10^5632) has no extended value of its own.
-    EXPECT_NEAR(parseValue("0." + std::string(2000, '0') + "1" + std::string(4000, '0'), '.') /
-                    1e-2001L,
-                1, 1e-15L);
-    EXPECT_NE(parseError("1" + std::string(5000, '0')), "(parsed)");
+    EXPECT_NEAR(
+        parseValue(std::string("0.") + std::string(2000, '0') + "1" + std::string(4000, '0'), '.') /
+            1e-2001L,
+        1, 1e-15L);
+    EXPECT_NE(parseError(std::string("1") + std::string(5000, '0')), "(parsed)");
 }
 
 TEST(Parse, NearestValueForShortTexts) {
