@@ -701,68 +701,49 @@ private slots:
         QVERIFY(recorder->boxes.isEmpty());
     }
 
-    // Temperature through the window: rows chosen with the mouse, Enter.
-    void temperature_data() {
+    // Temperature and vacuum pressure through the window: the measure's button,
+    // rows chosen with the mouse, the value typed, Enter.
+    void formulaMeasures_data() {
+        QTest::addColumn<int>("code");
         QTest::addColumn<QString>("input");
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
         QTest::addColumn<QString>("general");
         QTest::addColumn<QString>("scientific");
-        QTest::newRow("C to F") << "37" << 0 << 1 << "98.6"
+        const int t = TemperatureCode;
+        const int v = VacuumCode;
+        QTest::newRow("C to F") << t << "37" << 0 << 1 << "98.6"
                                 << "9.8600E+001";
-        QTest::newRow("F to C") << "-40" << 1 << 0 << "-40"
+        QTest::newRow("F to C") << t << "-40" << 1 << 0 << "-40"
                                 << "-4.0000E+001";
-        QTest::newRow("K to R residue") << "0" << 2 << 3 << "2.775558E-17"
+        QTest::newRow("K to R residue") << t << "0" << 2 << 3 << "2.775558E-17"
                                         << "2.7756E-017";
-        QTest::newRow("R to K residue") << "0" << 3 << 2 << "-2.775558E-17"
+        QTest::newRow("R to K residue") << t << "0" << 3 << 2 << "-2.775558E-17"
                                         << "-2.7756E-017";
-        QTest::newRow("C to R") << "100" << 0 << 3 << "671.67"
+        QTest::newRow("C to R") << t << "100" << 0 << 3 << "671.67"
                                 << "6.7167E+002";
-        QTest::newRow("same scale") << "1" << 2 << 2 << "1"
+        QTest::newRow("same scale") << t << "1" << 2 << 2 << "1"
                                     << "1.0000E+000";
-    }
-    void temperature() {
-        QFETCH(QString, input);
-        QFETCH(int, from);
-        QFETCH(int, to);
-        QFETCH(QString, general);
-        QFETCH(QString, scientific);
-        start();
-        QTest::mouseClick(measureButton(TemperatureCode), Qt::LeftButton);
-        clickRow(form->ListBox1, from);
-        clickRow(form->ListBox2, to);
-        typeText(input);
-        pressEnter();
-        QCOMPARE(form->Edit2->text(), general);
-        QCOMPARE(form->Edit3->text(), scientific);
-        checkEdit1FocusedAndSelected();
-    }
-
-    void vacuum_data() {
-        QTest::addColumn<QString>("input");
-        QTest::addColumn<int>("from");
-        QTest::addColumn<int>("to");
-        QTest::addColumn<QString>("general");
-        QTest::addColumn<QString>("scientific");
-        QTest::newRow("mmHg.V to mmHg.A") << "800" << 0 << 8 << "-40"
+        QTest::newRow("mmHg.V to mmHg.A") << v << "800" << 0 << 8 << "-40"
                                           << "-4.0000E+001";
-        QTest::newRow("mmHg.A to inHg.V") << "100" << 8 << 2 << "25.98425"
+        QTest::newRow("mmHg.A to inHg.V") << v << "100" << 8 << 2 << "25.98425"
                                           << "2.5984E+001";
-        QTest::newRow("mmHg.V to psia") << "50" << 0 << 16 << "13.72944"
+        QTest::newRow("mmHg.V to psia") << v << "50" << 0 << 16 << "13.72944"
                                         << "1.3729E+001";
-        QTest::newRow("psia to mmHg.V") << "0" << 16 << 0 << "760"
+        QTest::newRow("psia to mmHg.V") << v << "0" << 16 << 0 << "760"
                                         << "7.6000E+002";
-        QTest::newRow("mmWTR.V to ftWTR.V") << "1" << 4 << 7 << "0.00328084"
+        QTest::newRow("mmWTR.V to ftWTR.V") << v << "1" << 4 << 7 << "0.00328084"
                                             << "3.2808E-003";
     }
-    void vacuum() {
+    void formulaMeasures() {
+        QFETCH(int, code);
         QFETCH(QString, input);
         QFETCH(int, from);
         QFETCH(int, to);
         QFETCH(QString, general);
         QFETCH(QString, scientific);
         start();
-        QTest::mouseClick(measureButton(VacuumCode), Qt::LeftButton);
+        QTest::mouseClick(measureButton(code), Qt::LeftButton);
         clickRow(form->ListBox1, from);
         clickRow(form->ListBox2, to);
         typeText(input);
