@@ -507,21 +507,17 @@ void TForm1::convertCurrentMeasure() {
         UnitXfer(measure->Factors);
         break;
     case ConversionKind::Temperature:
-        if (Edit1->text().isEmpty()) {
-            Edit2->clear();
-            Edit3->clear();
-        } else {
-            InValue = parseValue(Edit1->text().toStdString(), DecimalSeparator);
-            TempCompute();
-        }
-        break;
     case ConversionKind::Vacuum:
         if (Edit1->text().isEmpty()) {
             Edit2->clear();
             Edit3->clear();
+            break;
+        }
+        // The text is parsed here first; VacuumCompute reads it again itself.
+        InValue = parseValue(Edit1->text().toStdString(), DecimalSeparator);
+        if (measure->Kind == ConversionKind::Temperature) {
+            TempCompute();
         } else {
-            // VacuumCompute reads the text again itself.
-            InValue = parseValue(Edit1->text().toStdString(), DecimalSeparator);
             VacuumCompute();
         }
         break;
