@@ -7,6 +7,8 @@
 // loop.
 #pragma once
 
+#include "engine/errors.h"
+
 #include <QString>
 #include <exception>
 #include <optional>
@@ -39,6 +41,8 @@ void guarded(QWidget* owner, Action&& action) noexcept {
     std::optional<std::string> message;
     try {
         std::forward<Action>(action)();
+    } catch (const ConversionError& error) {
+        message = error.message(); // the whole text, a NUL in a quoted input included
     } catch (const std::exception& error) {
         message = error.what();
     } catch (...) {

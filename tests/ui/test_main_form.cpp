@@ -768,6 +768,16 @@ private slots:
         QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(box.buttonCount, 1);
         backToWindow();
+        // The report quotes the text whole, also past a NUL character in it.
+        const QString withNul = QStringLiteral("1") + QChar(0) + QStringLiteral("2");
+        form->Edit1->setText(withNul);
+        pressEnter();
+        QCOMPARE(recorder->boxes.size(), 1);
+        QCOMPARE(recorder->boxes.takeFirst().text,
+                 "'" + withNul + "' is not a valid floating point value.");
+        backToWindow();
+        form->Edit1->setText(QStringLiteral("12a"));
+        form->Edit1->setCursorPosition(3);
         // Enter: results and value unchanged, Edit1 keeps the focus and the
         // typed text, the caret where it was.
         QCOMPARE(form->Edit2->text(), QStringLiteral("1"));
