@@ -43,7 +43,8 @@ constexpr std::array<TableRow, 34> ConstRows = {{
     {"Electron rest mass", "9.1091E-31 kg"},
     {"Elementary charge", "1.6021E-19 C"},
     {"Euler constant(τ)", "0.577215665"},
-    {"Faraday constant", "9.6487 C/mole"},
+    // Was "9.6487 C/mole": the power of ten was missing (about 96,485 C/mol).
+    {"Faraday constant", "9.6487E+4 C/mole"},
     {"Fine-structure const", "7.2972E-3"},
     {"Gas constant(R)", "8.315 J/mile.K"},
     {"", "8.315 kJ/kmole.K"},
@@ -84,7 +85,8 @@ constexpr std::array<TableRow, 17> PrefixRows = {{
     {"c(centi)", "E-02"},
     {"d(deci)", "E-01"},
     {"(기준값)", "E0"},
-    {"d(deca)", "E+01"},
+    // Was "d(deca)": "d" is deci; the symbol of deca is "da".
+    {"da(deca)", "E+01"},
     {"h(hecto)", "E+02"},
     {"k(kilo)", "E+03"},
     {"M(mega)", "E+06"},

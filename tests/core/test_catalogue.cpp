@@ -319,6 +319,28 @@ TEST(Catalogue, FactorsGiveTheDocumentedResults) {
     }
 }
 
+// Two figures mended against their definitions, each derived here from other
+// rows or from exact constants, not from the factor under test.
+TEST(Catalogue, MendedFactorsFollowTheirDefinitions) {
+    const TMeasureInfo& volume = measure(3);
+    // The imperial bushel is 8 imperial gallons (36.36872 L exactly).
+    const long double galUk = volume.Factors[rowOf(volume, "gal(UK)")];
+    const long double bushelUk = volume.Factors[rowOf(volume, "bushel(UK)")];
+    EXPECT_LE(std::fabs(bushelUk - 8 * galUk) / (8 * galUk), 1e-15L) << bushelUk;
+
+    // 1 μCi = 1e-6 × 3.7e10 Bq, and 1 cm² = 1e-4 m², so 1 μCi/cm² = 3.7e8 Bq/m².
+    const TMeasureInfo& surface = measure(45);
+    const long double perMicroCurie = 1e-6L * 3.7e10L / 1e-4L;
+    const Extended bqPerM2 = convertLinear(1, surface.Factors[rowOf(surface, "μCi/cm²")],
+                                           surface.Factors[rowOf(surface, "Bq/m²")]);
+    EXPECT_LE(std::fabs(bqPerM2 - perMicroCurie) / perMicroCurie, 1e-12L)
+        << static_cast<double>(bqPerM2);
+    // 1 dpm/100cm² is 1/60 Bq on 0.01 m², so 5/3 Bq/m², through the dpm row.
+    const Extended fromDpm = convertLinear(1, surface.Factors[rowOf(surface, "dpm/100cm²")],
+                                           surface.Factors[rowOf(surface, "Bq/m²")]);
+    EXPECT_LE(std::fabs(fromDpm - 5.0L / 3) / (5.0L / 3), 1e-9L) << static_cast<double>(fromDpm);
+}
+
 TEST(Catalogue, RowsThatShareAFactorConvertOneToOne) {
     const struct {
         int code;

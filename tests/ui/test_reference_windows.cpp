@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -70,7 +71,7 @@ const Row ExpectedConstants[] = {
     {"Electron rest mass", "9.1091E-31 kg"},
     {"Elementary charge", "1.6021E-19 C"},
     {"Euler constant(\u03C4)", "0.577215665"},
-    {"Faraday constant", "9.6487 C/mole"},
+    {"Faraday constant", "9.6487E+4 C/mole"},
     {"Fine-structure const", "7.2972E-3"},
     {"Gas constant(R)", "8.315 J/mile.K"},
     {"", "8.315 kJ/kmole.K"},
@@ -101,7 +102,7 @@ const Row ExpectedPrefixes[] = {
     {"1 a(atto)", "1.0E-18"},  {"1 f(femto)", "1.0E-15"},      {"1 p(pico)", "1.0E-12"},
     {"1 n(nano)", "1.0E-09"},  {"1 \u03BC(micro)", "1.0E-06"}, {"1 m(mili)", "1.0E-03"},
     {"1 c(centi)", "1.0E-02"}, {"1 d(deci)", "1.0E-01"},       {"1 (\uAE30\uC900\uAC12)", "1.0E0"},
-    {"1 d(deca)", "1.0E+01"},  {"1 h(hecto)", "1.0E+02"},      {"1 k(kilo)", "1.0E+03"},
+    {"1 da(deca)", "1.0E+01"}, {"1 h(hecto)", "1.0E+02"},      {"1 k(kilo)", "1.0E+03"},
     {"1 M(mega)", "1.0E+06"},  {"1 G(giga)", "1.0E+09"},       {"1 T(tera)", "1.0E+12"},
     {"1 P(peta)", "1.0E+15"},  {"1 E(exa)", "1.0E+18"},
 };
@@ -412,6 +413,40 @@ private slots:
         QVERIFY(window.ConstGrid->horizontalHeader()->isVisible());
         QCOMPARE(window.ConstGrid->horizontalHeader()->geometry().top(),
                  window.ConstGrid->frameWidth());
+    }
+
+    // The mended figures, held against other rows of the window's own tables:
+    // F = N_A × e, and no two prefixes share a symbol (deca is "da", deci "d").
+    void mendedFiguresAgreeWithTheirDefinitions() {
+        ShowConstTable = true;
+        TFrmConst constants(nullptr);
+        const auto leadingNumber = [&](const char* name) {
+            for (int row = 1; row < tableRows(constants); ++row) {
+                if (cellText(constants, 0, row) == QLatin1String(name)) {
+                    return cellText(constants, 1, row).section(QLatin1Char(' '), 0, 0).toDouble();
+                }
+            }
+            return 0.0;
+        };
+        const double faraday = leadingNumber("Faraday constant");
+        const double derived =
+            leadingNumber("Avogadro Number") * leadingNumber("Elementary charge");
+        QVERIFY2(qAbs(faraday - derived) / derived < 2e-3,
+                 qPrintable(QStringLiteral("%1 against %2").arg(faraday).arg(derived)));
+
+        ShowConstTable = false;
+        TFrmConst prefixes(nullptr);
+        QSet<QString> symbols;
+        for (int row = 1; row < tableRows(prefixes); ++row) {
+            const QString name = cellText(prefixes, 0, row).mid(2); // after "1 "
+            const QString symbol = name.section(QLatin1Char('('), 0, 0);
+            if (symbol.isEmpty()) {
+                continue; // the reference row
+            }
+            QVERIFY2(!symbols.contains(symbol), qPrintable(name));
+            symbols.insert(symbol);
+        }
+        QVERIFY(symbols.contains(QStringLiteral("da")));
     }
 
     void switchingTwiceReturnsToTheFirstTable_data() {

@@ -177,7 +177,8 @@ inline constexpr double VolumeFactors[] = {
     0.03523907, // 13: bushel(US)
     0.0004731765, // 14: liq pt(US)
     2.957353e-5, // 15: fl oz(US)
-    0.03686866185, // 16: bushel(UK)
+    // Was 0.03686866185, 1.37 % too large: the imperial bushel is 8 gal(UK) = 36.36872 L.
+    0.03636872, // 16: bushel(UK)
     0.0001420653, // 17: gill(UK)
     0.0001182941, // 18: gill(US)
     0.0009463529, // 19: liq qt(US)

@@ -318,7 +318,8 @@ inline constexpr std::string_view SurfaceContaminationLabels[] = {
 inline constexpr double SurfaceContaminationFactors[] = {
     1, // 0: μCi/cm²
     4.504504505e-9, // 1: dpm/100cm²
-    2.702702702703e-5, // 2: Bq/m²
+    // Was 2.702702702703e-5, the factor of Bq/cm²: 1 μCi/cm² = 3.7e8 Bq/m².
+    2.702702702703e-9, // 2: Bq/m²
 };
 
 // Air contamination (code 46): button "공기오염도", 2 rows, reference unit "MBq/m³" (row 1).
