@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is needed, then builds and runs every test: the test suites in a
-# normal build, the same suites under AddressSanitizer and UndefinedBehaviorSanitizer,
-# and each fuzz target for a bounded time.
+# Installs what is needed, then builds and runs every test, quickest first so that
+# a broken test shows within seconds: the test suites in a normal build, the same
+# suites under AddressSanitizer and UndefinedBehaviorSanitizer, and last each fuzz
+# target for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -9,18 +10,18 @@ scripts/install-deps.sh
 jobs=$(nproc)
 fuzz_seconds=${TELVARO_FUZZ_SECONDS:-60}
 
-echo "== fuzzing (${fuzz_seconds} s per target)"
-CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTELVARO_BUILD_FUZZ=ON -DTELVARO_BUILD_GUI=OFF -DTELVARO_BUILD_TESTS=OFF
-cmake --build build/fuzz
-fuzz/run.sh build/fuzz "$fuzz_seconds"
+echo "== tests"
+CXX=g++ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTELVARO_BUILD_BENCH=ON
+cmake --build build/test
+ctest --test-dir build/test --output-on-failure -j "$jobs"
 
 echo "== sanitizers"
 CXX=g++ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTELVARO_SANITIZE=ON
 cmake --build build/asan
 ctest --test-dir build/asan --output-on-failure -j "$jobs"
 
-echo "== tests"
-CXX=g++ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTELVARO_BUILD_BENCH=ON
-cmake --build build/test
-ctest --test-dir build/test --output-on-failure -j "$jobs"
+echo "== fuzzing (${fuzz_seconds} s per target)"
+CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTELVARO_BUILD_FUZZ=ON -DTELVARO_BUILD_GUI=OFF -DTELVARO_BUILD_TESTS=OFF
+cmake --build build/fuzz
+fuzz/run.sh build/fuzz "$fuzz_seconds"
