@@ -1,5 +1,6 @@
 #include "const_table_form.h"
 
+#include "catalogue/reference_tables.h"
 #include "fonts.h"
 #include "screen_placement.h"
 
@@ -11,96 +12,14 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QTableWidget>
-#include <array>
+#include <string_view>
 
 namespace telvaro {
 
 namespace {
 
-// A cell text that begins with a number of blanks: the headings are pushed
-// towards the middle of their columns that way.
-struct PaddedText {
-    int Blanks;
-    const char* Text;
-};
-
-struct TableRow {
-    const char* Column0;
-    const char* Column1;
-};
-
-// Constants table: row 0 is the heading; a row with an empty name gives the
-// constant of the named row above it in further units.
-constexpr std::array<PaddedText, 2> ConstHeading = {{{16, "상수 명칭"}, {20, "상수값"}}};
-
-constexpr std::array<TableRow, 34> ConstRows = {{
-    {"Avogadro Number", "6.024E+23 개/mole"},
-    {"Bohr magneton", "9.2732E-24 J/T"},
-    {"Bohr radus", "5.29167E-11 m"},
-    {"Boltzmann const(k)", "1.380E-23 J/K"},
-    {"Electron charge", "1.758796E+11 C/kg"},
-    {"Electron radius", "2.81777E-15 m"},
-    {"Electron rest mass", "9.1091E-31 kg"},
-    {"Elementary charge", "1.6021E-19 C"},
-    {"Euler constant(τ)", "0.577215665"},
-    // Was "9.6487 C/mole": the power of ten was missing (about 96,485 C/mol).
-    {"Faraday constant", "9.6487E+4 C/mole"},
-    {"Fine-structure const", "7.2972E-3"},
-    {"Gas constant(R)", "8.315 J/mile.K"},
-    {"", "8.315 kJ/kmole.K"},
-    {"", "8.205E-2 m³.atm/kmole.K"},
-    {"", "8.314E-2 m³.bar/kmole.K"},
-    {"", "1540 ft.lbf/lbmole.R"},
-    {"", "1.986 Btu/lbmole.R"},
-    {"Gravitational acc(g)", "9.80665 m/s²"},
-    {"", "32.174 ft/s²"},
-    {"Gravitational const", "6.673E-11 N.m²/kg²"},
-    {"", "3.439E-8 ft⁴/lbf.s⁴"},
-    {"Natural log base(e)", "2.718281828"},
-    {"Newtron rest mass", "1.67482E-27 kg"},
-    {"nuclear magneton", "5.0505E-27 J/T"},
-    {"Pi(π)", "3.141592654"},
-    {"Planck constant(h)", "6.625E-34 J.sec"},
-    {"Proton rest mass", "1.67252E-27 kg"},
-    {"Rydberg constant", "1.097373E+7 m"},
-    {"광속(진공상태)", "2.997925E+8 m/s"},
-    {"Stefan-Bolzmann(σ)", "5.6697E-8 W/(m.K²)²"},
-    {"", "0.1714E-8 Btu/hr-ft²-R⁴"},
-    {"", "1.38E-12 cal/sec-cm²-K⁴"},
-    {"Wien displ. const", "2.8978E-3 m.K"},
-    {"Zeeman splitting", "46.6858 /m.T"},
-}};
-
-// Prefix table, from the smallest prefix to the largest: the prefix name and
-// the exponent text. Shown as "1 " + name and "1.0" + exponent.
-constexpr std::array<PaddedText, 2> PrefixHeading = {{{14, "접두어 명칭"}, {17, "접두어 값"}}};
-
-constexpr std::array<TableRow, 17> PrefixRows = {{
-    {"a(atto)", "E-18"},
-    {"f(femto)", "E-15"},
-    {"p(pico)", "E-12"},
-    {"n(nano)", "E-09"},
-    {"μ(micro)", "E-06"},
-    {"m(mili)", "E-03"},
-    {"c(centi)", "E-02"},
-    {"d(deci)", "E-01"},
-    {"(기준값)", "E0"},
-    // Was "d(deca)": "d" is deci; the symbol of deca is "da".
-    {"da(deca)", "E+01"},
-    {"h(hecto)", "E+02"},
-    {"k(kilo)", "E+03"},
-    {"M(mega)", "E+06"},
-    {"G(giga)", "E+09"},
-    {"T(tera)", "E+12"},
-    {"P(peta)", "E+15"},
-    {"E(exa)", "E+18"},
-}};
-
-const char* const ConstTableTitle = "상수 테이블";
-const char* const PrefixTableTitle = "접두어 크기";
-
-QString padded(const PaddedText& text) {
-    return QString(text.Blanks, QLatin1Char(' ')) + QString::fromUtf8(text.Text);
+QString u8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // The grid's cells are for reading only.
@@ -192,10 +111,14 @@ TFrmConst::TFrmConst(QWidget* owner) : QDialog(owner) {
 void TFrmConst::FormCreate() {
     // The row count comes first, so that a switch to the shorter table leaves
     // no row of the longer one behind.
-    const bool constants = ShowConstTable;
-    const QString title = QString::fromUtf8(constants ? ConstTableTitle : PrefixTableTitle);
-    const QString other = QString::fromUtf8(constants ? PrefixTableTitle : ConstTableTitle);
-    ConstGrid->setRowCount(constants ? int(ConstRows.size()) : int(PrefixRows.size()));
+    const ReferenceTable table =
+        ShowConstTable ? ReferenceTable::Constants : ReferenceTable::Prefixes;
+    const ReferenceTable otherTable =
+        ShowConstTable ? ReferenceTable::Prefixes : ReferenceTable::Constants;
+    const QString title = u8(referenceTitle(table));
+    const QString other = u8(referenceTitle(otherTable));
+    const int rows = referenceRowCount(table);
+    ConstGrid->setRowCount(rows - 1); // the heading is the grid's header
 
     TableName->setText(title);
     TableName->setAccessibleName(title);
@@ -204,21 +127,13 @@ void TFrmConst::FormCreate() {
     BtnTableChange->setAccessibleName(other);
     ConstGrid->setAccessibleName(title);
 
-    const auto& headingTexts = constants ? ConstHeading : PrefixHeading;
     for (int column = 0; column < 2; ++column) {
-        ConstGrid->setHorizontalHeaderItem(column, headingCell(padded(headingTexts[column])));
+        ConstGrid->setHorizontalHeaderItem(column,
+                                           headingCell(u8(referenceCell(table, 0, column))));
     }
-    if (constants) {
-        for (int row = 0; row < int(ConstRows.size()); ++row) {
-            ConstGrid->setItem(row, 0, cell(QString::fromUtf8(ConstRows[row].Column0)));
-            ConstGrid->setItem(row, 1, cell(QString::fromUtf8(ConstRows[row].Column1)));
-        }
-    } else {
-        for (int row = 0; row < int(PrefixRows.size()); ++row) {
-            ConstGrid->setItem(
-                row, 0, cell(QStringLiteral("1 ") + QString::fromUtf8(PrefixRows[row].Column0)));
-            ConstGrid->setItem(
-                row, 1, cell(QStringLiteral("1.0") + QString::fromUtf8(PrefixRows[row].Column1)));
+    for (int row = 1; row < rows; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            ConstGrid->setItem(row - 1, column, cell(u8(referenceCell(table, row, column))));
         }
     }
 }
