@@ -16,16 +16,16 @@ class TAboutBox : public QDialog {
 public:
     explicit TAboutBox(QWidget* owner);
 
-    QFrame* Panel1 = nullptr;
-    QLabel* ProgramIcon = nullptr;
-    QLabel* ProductName = nullptr;
-    QLabel* Label1 = nullptr;
-    QFrame* Bevel1 = nullptr;
-    QLabel* NoticeText = nullptr;
-    QPushButton* OKButton = nullptr;
+    QFrame* Panel1 = nullptr;        // the upper frame: icon, program name and date
+    QLabel* ProgramIcon = nullptr;   // the program's icon
+    QLabel* ProductName = nullptr;   // "Telvaro Version 1.20 beta II"
+    QLabel* Label1 = nullptr;        // the date "2000. 12. 2."
+    QFrame* Bevel1 = nullptr;        // the lower frame around the notice text
+    QLabel* NoticeText = nullptr;    // the five lines of notice text in that frame
+    QPushButton* OKButton = nullptr; // "확인" (OK) button: closes the box
 
 public slots:
-    void OKButtonClick();
+    void OKButtonClick(); // "확인": closes the box
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

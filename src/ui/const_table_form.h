@@ -25,11 +25,11 @@ class TFrmConst : public QDialog {
 public:
     explicit TFrmConst(QWidget* owner);
 
-    QFrame* Panel1 = nullptr;
-    QLabel* TableName = nullptr;
-    QPushButton* BtnTableChange = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QTableWidget* ConstGrid = nullptr;
+    QFrame* Panel1 = nullptr;              // the bar above the grid: title and two buttons
+    QLabel* TableName = nullptr;           // the title: "상수 테이블" or "접두어 크기"
+    QPushButton* BtnTableChange = nullptr; // button naming the other table: switches to it
+    QPushButton* BitBtn1 = nullptr;        // "복귀" (return) button: closes the window
+    QTableWidget* ConstGrid = nullptr;     // the two-column grid of the table shown
 
 public slots:
     // Fills title, toggle caption and grid as ShowConstTable says.

@@ -61,46 +61,46 @@ public:
     // The client area below the menu bar.
     QWidget* Client = nullptr;
 
-    QFrame* Panel4 = nullptr;
-    QLabel* Label4 = nullptr;
-    QFrame* PnlCategory = nullptr;
-    QLabel* Panel6 = nullptr;
-    QFrame* PnlSelect = nullptr;
-    QFrame* Panel3 = nullptr;
-    QLabel* Label3 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BtnExit = nullptr;
-    QFrame* Bevel3 = nullptr;
-    QFrame* Panel2 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    QLineEdit* Edit3 = nullptr;
-    QFrame* Panel1 = nullptr;
-    TUnitListBox* ListBox1 = nullptr;
-    TUnitListBox* ListBox2 = nullptr;
+    QFrame* Panel4 = nullptr;         // frame of the heading over the measure buttons
+    QLabel* Label4 = nullptr;         // "도량형 선택" (measure selection)
+    QFrame* PnlCategory = nullptr;    // the 54 measure buttons in five groups
+    QLabel* Panel6 = nullptr;         // "선택 도량형", heading of the favourites bar
+    QFrame* PnlSelect = nullptr;      // the favourites bar: a column of up to 12 buttons
+    QFrame* Panel3 = nullptr;         // bar over the lists: title, 계산기, 종료
+    QLabel* Label3 = nullptr;         // the title: the current measure, e.g. "길이"
+    QPushButton* BitBtn1 = nullptr;   // "계산기" button: starts the calculator
+    QPushButton* BtnExit = nullptr;   // "종료(&X)" button: ends the program
+    QFrame* Bevel3 = nullptr;         // frame around the conversion area
+    QFrame* Panel2 = nullptr;         // panel of the input field and the general result
+    QLabel* Label1 = nullptr;         // "변환전의 값" (value before conversion)
+    QLabel* Label2 = nullptr;         // "변환후의 값" (value after conversion)
+    QLineEdit* Edit1 = nullptr;       // the input field: the value to convert
+    QLineEdit* Edit2 = nullptr;       // the general result, e.g. "2.54"
+    QLineEdit* Edit3 = nullptr;       // the scientific result, e.g. "2.5400E+000"
+    QFrame* Panel1 = nullptr;         // panel of the two unit lists
+    TUnitListBox* ListBox1 = nullptr; // left list: the unit converted from
+    TUnitListBox* ListBox2 = nullptr; // right list: the unit converted to
 
     // The measure buttons by code (index 0 = code 1), and the two spare buttons.
     std::array<QPushButton*, MeasureCount> MeasureButtons{};
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
+    QPushButton* Button1 = nullptr; // "예  비", disabled spare in the radiation group
+    QPushButton* Button2 = nullptr; // "예  비", the second spare beside it
 
     // The buttons on the favourites bar, in slot order.
     std::array<QPushButton*, MaxFavourites> FavButtons{};
 
-    QMenuBar* MainMenu1 = nullptr;
-    QMenu* F1 = nullptr;
-    QAction* N6 = nullptr;
-    QAction* X1 = nullptr;
-    QMenu* N1 = nullptr;
-    QAction* N2 = nullptr;
-    QAction* MenuViewConstTable = nullptr;
-    QAction* MenuMagnitude = nullptr;
-    QMenu* H1 = nullptr;
-    QAction* N3 = nullptr;
-    QAction* N4 = nullptr;
-    QAction* N5 = nullptr;
+    QMenuBar* MainMenu1 = nullptr;         // the menu bar
+    QMenu* F1 = nullptr;                   // "파일(&F)" (file)
+    QAction* N6 = nullptr;                 // 파일 › 환경 설정... (choose the favourites)
+    QAction* X1 = nullptr;                 // 파일 › 종료(&X) (exit)
+    QMenu* N1 = nullptr;                   // "유틸리티" (utilities)
+    QAction* N2 = nullptr;                 // 유틸리티 › 계산기 (calculator)
+    QAction* MenuViewConstTable = nullptr; // 유틸리티 › 상수 테이블 (constants table)
+    QAction* MenuMagnitude = nullptr;      // 유틸리티 › 접두어 크기 (prefix table)
+    QMenu* H1 = nullptr;                   // "도움말(&H)" (help)
+    QAction* N3 = nullptr;                 // 도움말 › 도움말 내용 (help contents)
+    QAction* N4 = nullptr;                 // 도움말 › the separator line
+    QAction* N5 = nullptr;                 // 도움말 › 이 프로그램은... (the About box)
 
     // The decimal separator of the user's locale, read once at start.
     const char DecimalSeparator;
@@ -108,29 +108,30 @@ public:
     // Fills both lists with labels, selects row 0 in each and shows title.
     void ListBoxInit(std::span<const std::string_view> labels, const QString& title);
 
-    void FormCreate();
-    void FormActivate();
-    void OneOfButtonClick(QObject* sender);
-    void ListBox1Click();
-    void Edit1Enter();
-    void Edit1KeyPress(QChar key);
-    void BtnExitClick();
+    void FormCreate();                      // at creation: lists, files, favourites bar
+    void FormActivate();                    // first showing: "1" in the input field
+    void OneOfButtonClick(QObject* sender); // a measure or favourites button
+    void ListBox1Click();                   // a row chosen in either list: converts again
+    void Edit1Enter();                      // focus in the input field: text selected
+    void Edit1KeyPress(QChar key);          // a key in the input field; Enter converts
+    void BtnExitClick();                    // "종료": closes the window, ends the program
 
-    void UnitXfer(std::span<const double> factors);
-    void TempCompute();
-    void VacuumCompute();
+    void UnitXfer(std::span<const double> factors); // converts a linear measure
+    void TempCompute();                             // converts a temperature (온도)
+    void VacuumCompute();                           // converts a vacuum pressure (진공압력)
 
     // Loads the favourites (file or defaults) and puts one button per entry on
     // the bar, which must hold none.
     void SelectedUnitsDisplay();
-    // The favourites dialog, then a new bar if the dialog rewrote the file.
+    // 파일 › 환경 설정...: the favourites dialog, then a new bar if the dialog
+    // rewrote the file.
     void N6Click();
 
-    void N3Click();
-    void MenuCalculatorClick();
-    void MenuViewConstTableClick();
-    void MenuMagnitudeClick();
-    void N5Click();
+    void N3Click();                 // 도움말 내용: the help at its contents
+    void MenuCalculatorClick();     // 계산기, menu item or button: starts the calculator
+    void MenuViewConstTableClick(); // 상수 테이블: the tables window on the constants
+    void MenuMagnitudeClick();      // 접두어 크기: the tables window on the prefixes
+    void N5Click();                 // 이 프로그램은...: the About box
 
     // The tag of a measure or favourites button: its measure code.
     static int tagOf(const QObject* button);
