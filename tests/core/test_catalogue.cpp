@@ -203,6 +203,28 @@ TEST(Catalogue, VacuumAtmosphereTable) {
     EXPECT_EQ(measure(44).Labels[8], "mmHg.A");
 }
 
+// Each vacuum row's atmosphere against one standard atmosphere converted through
+// the pressure measure's own factors into the same unit ("psia" is psi): a figure
+// copied wrongly into either table stands out.
+TEST(Catalogue, VacuumAtmosphereAgreesWithThePressureTable) {
+    const TMeasureInfo& vacuum = measure(VacuumCode);
+    const TMeasureInfo& pressure = measure(12);
+    const double atm = pressure.Factors[rowOf(pressure, "atm(std)")];
+    for (std::size_t row = 0; row < vacuum.rowCount(); ++row) {
+        const std::string_view label = vacuum.Labels[row];
+        const std::string unit =
+            label == "psia" ? std::string("psi") : std::string(label.substr(0, label.size() - 2));
+        SCOPED_TRACE(std::string(label) + " as " + unit);
+        if (label != "psia") {
+            EXPECT_EQ(label.substr(label.size() - 2), row < VacuumFirstAbsoluteRow ? ".V" : ".A");
+        }
+        const Extended expected = convertLinear(1, atm, pressure.Factors[rowOf(pressure, unit)]);
+        const long double stated = vacuumAtmosphere()[row];
+        EXPECT_LE(std::fabs(stated - expected) / expected, 5e-5L)
+            << stated << " against " << static_cast<double>(expected);
+    }
+}
+
 // value × factor[from] / factor[to], checked against the mathematical value of
 // the stored factors. A wrong digit in either factor moves the result far beyond
 // the tolerance.

@@ -5,12 +5,15 @@
 #include "ui/error_report.h"
 #include "ui/help.h"
 #include "ui_harness.h"
+#include "worked_examples.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QScreen>
 #include <QSet>
 #include <pwd.h>
+#include <span>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -225,6 +228,44 @@ private slots:
         }
     }
 
+    // The buttons' places held against each other rather than against copied
+    // numbers: in reading order, four to a row, each overlapping its left
+    // neighbour and the row above by one pixel, the first column under the
+    // group's caption, every button inside its group's frame and below its
+    // caption; the two spares continue the last row.
+    void measureButtonsTileTheirGroups() {
+        start();
+        const char* frames[] = {"Bevel1", "Bevel2", "Bevel4", "Bevel5", "Bevel6"};
+        for (const MeasureGroup& group : measureGroups()) {
+            auto* caption = form->findChild<QLabel*>(u8(group.CaptionLabel));
+            auto* frame = form->findChild<QWidget*>(QLatin1String(frames[group.Number - 1]));
+            QVERIFY(caption != nullptr && frame != nullptr);
+            QList<QPushButton*> buttons;
+            for (int code : group.Codes) {
+                buttons << measureButton(code);
+            }
+            if (group.Number == MeasureGroupCount) {
+                buttons << form->Button1 << form->Button2;
+            }
+            QCOMPARE(buttons.size(), 4 * group.ButtonRows);
+            for (qsizetype i = 0; i < buttons.size(); ++i) {
+                const QRect at = buttons[i]->geometry();
+                const QString name = buttons[i]->objectName();
+                QVERIFY2(frame->geometry().contains(at), qPrintable(name));
+                QVERIFY2(at.top() > caption->geometry().bottom(), qPrintable(name));
+                if (i % 4 == 0) {
+                    QCOMPARE(at.left(), caption->x());
+                } else {
+                    QCOMPARE(at.left(), buttons[i - 1]->geometry().right());
+                    QCOMPARE(at.top(), buttons[i - 1]->y());
+                }
+                if (i >= 4) {
+                    QCOMPARE(at.top(), buttons[i - 4]->geometry().bottom());
+                }
+            }
+        }
+    }
+
     // Every control the user meets has a name for assistive technology.
     void accessibleNames() {
         start();
@@ -436,47 +477,39 @@ private slots:
         QVERIFY(recorder->boxes.isEmpty());
     }
 
-    // Temperature and vacuum pressure through the window: the measure's button,
-    // rows chosen with the mouse, the value typed, Enter.
-    void formulaMeasures_data() {
+    // The worked examples of the three conversions through the window: the
+    // measure's button, rows chosen with the mouse, the value typed, Enter.
+    void workedExamples_data() {
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("input");
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
         QTest::addColumn<QString>("general");
         QTest::addColumn<QString>("scientific");
-        const int t = TemperatureCode;
-        const int v = VacuumCode;
-        QTest::newRow("C to F") << t << "37" << 0 << 1 << "98.6"
-                                << "9.8600E+001";
-        QTest::newRow("F to C") << t << "-40" << 1 << 0 << "-40"
-                                << "-4.0000E+001";
-        QTest::newRow("K to R residue") << t << "0" << 2 << 3 << "2.775558E-17"
-                                        << "2.7756E-017";
-        QTest::newRow("R to K residue") << t << "0" << 3 << 2 << "-2.775558E-17"
-                                        << "-2.7756E-017";
-        QTest::newRow("C to R") << t << "100" << 0 << 3 << "671.67"
-                                << "6.7167E+002";
-        QTest::newRow("same scale") << t << "1" << 2 << 2 << "1"
+        const auto rowOf = [](int code, std::string_view label) {
+            return static_cast<int>(labelsOf(code).indexOf(u8(label)));
+        };
+        for (std::span<const examples::WorkedExample> table : examples::AllWorkedExamples) {
+            for (const examples::WorkedExample& e : table) {
+                const QString name = QStringLiteral("%1: '%2' %3 to %4")
+                                         .arg(e.code)
+                                         .arg(u8(e.input), u8(e.from), u8(e.to));
+                QTest::newRow(name.toUtf8().constData())
+                    << e.code << u8(e.input) << rowOf(e.code, e.from) << rowOf(e.code, e.to)
+                    << u8(e.general) << u8(e.scientific);
+            }
+        }
+        QTest::newRow("same scale") << TemperatureCode << "1" << 2 << 2 << "1"
                                     << "1.0000E+000";
-        QTest::newRow("mmHg.V to mmHg.A") << v << "800" << 0 << 8 << "-40"
-                                          << "-4.0000E+001";
-        QTest::newRow("mmHg.A to inHg.V") << v << "100" << 8 << 2 << "25.98425"
-                                          << "2.5984E+001";
-        QTest::newRow("mmHg.V to psia") << v << "50" << 0 << 16 << "13.72944"
-                                        << "1.3729E+001";
-        QTest::newRow("psia to mmHg.V") << v << "0" << 16 << 0 << "760"
-                                        << "7.6000E+002";
-        QTest::newRow("mmWTR.V to ftWTR.V") << v << "1" << 4 << 7 << "0.00328084"
-                                            << "3.2808E-003";
     }
-    void formulaMeasures() {
+    void workedExamples() {
         QFETCH(int, code);
         QFETCH(QString, input);
         QFETCH(int, from);
         QFETCH(int, to);
         QFETCH(QString, general);
         QFETCH(QString, scientific);
+        QVERIFY(from >= 0 && to >= 0); // both labels are rows of the measure
         start();
         QTest::mouseClick(measureButton(code), Qt::LeftButton);
         clickRow(form->ListBox1, from);
