@@ -4,6 +4,7 @@
 #include "engine/conversion.h"
 #include "engine/errors.h"
 #include "engine/number_text.h"
+#include "telvaro/version.h"
 
 #include <cerrno>
 #include <charconv>
@@ -12,10 +13,6 @@
 #include <new>
 #include <string>
 #include <unistd.h>
-
-#ifndef TELVARO_CLI_VERSION
-#define TELVARO_CLI_VERSION "1.20"
-#endif
 
 namespace telvaro::cli {
 
@@ -53,7 +50,7 @@ constexpr std::string_view HelpText =
     "Exit status: 0 on success, 1 when a value could not be converted or reading or\n"
     "writing failed, 2 for an unknown command, measure or unit or wrong arguments.\n";
 
-constexpr std::string_view VersionText = "telvaro-cli " TELVARO_CLI_VERSION "\n";
+constexpr std::string_view VersionText = "telvaro-cli " TELVARO_VERSION "\n";
 
 constexpr std::size_t OutputBufferSize = 128 * 1024;
 constexpr std::size_t InputBlockSize = 128 * 1024;

@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 #include "screen_placement.h"
+#include "telvaro/version.h"
 
 #include <QFrame>
 #include <QIcon>
@@ -61,7 +62,7 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     ProgramIcon->setScaledContents(true);
     ProgramIcon->setPixmap(QIcon(QStringLiteral(":/icons/telvaro.svg")).pixmap(QSize(33, 33)));
 
-    ProductName = new QLabel(QStringLiteral("Telvaro Version 1.20 beta II"), Panel1);
+    ProductName = new QLabel(QStringLiteral("Telvaro Version " TELVARO_VERSION " beta II"), Panel1);
     ProductName->setObjectName(QStringLiteral("ProductName"));
     ProductName->setFont(koreanFont(KoreanFont::DotumChe, 16, true));
     ProductName->move(64, 5);

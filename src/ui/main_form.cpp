@@ -11,6 +11,7 @@
 #include "help.h"
 #include "screen_placement.h"
 #include "select_units_form.h"
+#include "telvaro/version.h"
 
 #include <QAction>
 #include <QApplication>
@@ -182,7 +183,7 @@ TForm1::TForm1(const QString& programDir, QWidget* parent)
     : QMainWindow(parent), DecimalSeparator(localeDecimalSeparator()),
       programDir_(programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("단위 환산 프로그램 V1.20 beta II"));
+    setWindowTitle(QStringLiteral("단위 환산 프로그램 V" TELVARO_VERSION " beta II"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/telvaro.svg")));
     // Fixed border with the system menu and the minimise box; no maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
