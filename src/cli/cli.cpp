@@ -275,9 +275,9 @@ int listUnits(const TMeasureInfo& measure, Output& out, std::FILE* err) {
 
 // Converts one value after another between two rows of one measure, the way the
 // main window converts its input field.
-class Converter {
+class ValueConverter {
 public:
-    Converter(const TMeasureInfo& measure, std::size_t from, std::size_t to, char separator,
+    ValueConverter(const TMeasureInfo& measure, std::size_t from, std::size_t to, char separator,
               Output& out, std::FILE* err)
         : measure_(measure), from_(from), to_(to), separator_(separator), out_(out), err_(err) {}
 
@@ -322,7 +322,7 @@ private:
 // Reads the stream in large blocks and hands each line to the converter, without
 // its line end (LF, or CR LF). A last line without LF is a line too. The buffer
 // grows only to hold the longest line. Returns 0, or the errno of a failed read.
-int convertLines(std::FILE* in, Converter& converter, Output& out) {
+int convertLines(std::FILE* in, ValueConverter& converter, Output& out) {
     std::size_t capacity = InputBlockSize;
     std::unique_ptr<char[]> buffer(new char[capacity]);
     std::size_t begin = 0;   // start of the line not yet converted
@@ -398,7 +398,7 @@ int convertCommand(std::span<const std::string_view> args, std::FILE* in, Output
     if (!lookUpRow(*measure, args[2], to))
         return unknownUnit(err, *measure, args[2]);
 
-    Converter converter(*measure, from, to, separator, out, err);
+    ValueConverter converter(*measure, from, to, separator, out, err);
     const std::span<const std::string_view> values = args.subspan(3);
     if (!values.empty()) {
         for (const std::string_view value : values) {
