@@ -1,10 +1,11 @@
 // The main window, its favourites bar and the favourites dialog, driven through
 // their widgets with mouse and keyboard on the offscreen platform.
 #include "catalogue/catalogue.h"
-#include "catalogue/favourites.h"
 #include "engine/number_text.h"
+#include "favourites/cp949.h"
 #include "ui/const_table_form.h"
 #include "ui/error_report.h"
+#include "ui/favourites_state.h"
 #include "ui/help.h"
 #include "ui/main_form.h"
 #include "ui/select_units_form.h"
