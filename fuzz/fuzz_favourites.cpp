@@ -6,7 +6,9 @@
 // U+FFFD, which code page 949 cannot hold, so it is written, and read back, as "?".
 // The entries are those that a second, plain reading of the rules gives, and a
 // file holding the bytes reads exactly as the bytes in memory do.
-#include "catalogue/favourites.h"
+#include "engine/errors.h"
+#include "favourites/cp949.h"
+#include "favourites/favourites_file.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -299,7 +299,7 @@ public:
             p += formatScientific(digits, separator_, p);
             *p++ = '\n';
             out_.commit(p);
-        } catch (const ConversionError& error) {
+        } catch (const Error& error) {
             anyFailed_ = true;
             out_.put('\n');
             // The results so far go out first, so that the report stands after
@@ -462,6 +462,11 @@ int run(std::span<const std::string_view> args, std::FILE* in, std::FILE* out, s
     try {
         Output output(out);
         return dispatch(args, in, output, err, decimalSeparator);
+    } catch (const Error& error) {
+        // The conversions report their own errors line by line; any other error
+        // of the program ends the run with its report.
+        report(err, errorReportText(error.message()));
+        return ExitFailure;
     } catch (const std::bad_alloc&) {
         // Nothing more may be allocated here.
         std::fputs("telvaro-cli: out of memory\n", err);

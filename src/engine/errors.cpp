@@ -1,5 +1,8 @@
 #include "errors.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace telvaro {
 
 namespace {
@@ -17,6 +20,28 @@ InvalidValueError::InvalidValueError(std::string_view text)
     : ConversionError(invalidValueMessage(text)), text_(text) {}
 
 OverflowError::OverflowError() : ConversionError("Floating point overflow") {}
+
+std::string ioErrorText(int errnum) {
+    switch (errnum) {
+    case ENOENT:
+        return "File not found";
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+        return "File access denied";
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return "Disk full";
+    default:
+        return std::strerror(errnum);
+    }
+}
+
+void throwFileError(int errnum) {
+    throw InOutError(ioErrorText(errnum));
+}
 
 std::string errorReportText(std::string_view message) {
     std::string report(message);

@@ -1,5 +1,6 @@
-// Errors raised by the engine. Each carries the message the user is shown; only
-// the front ends decide how to show it.
+// Every error the program reports. Each carries the message the user is shown;
+// only the front ends decide how to show it (the window's error box, the
+// command-line tool's line on standard error), and both take it from message().
 #pragma once
 
 #include <stdexcept>
@@ -8,16 +9,22 @@
 
 namespace telvaro {
 
-// Base of every error that stops a conversion.
-class ConversionError : public std::runtime_error {
+// Base of every error the program reports.
+class Error : public std::runtime_error {
 public:
-    explicit ConversionError(std::string message)
+    explicit Error(std::string message)
         : std::runtime_error(message), message_(std::move(message)) {}
     // The whole message; unlike what(), it keeps any NUL of a quoted input.
     const std::string& message() const { return message_; }
 
 private:
     std::string message_;
+};
+
+// Base of every error that stops a conversion.
+class ConversionError : public Error {
+public:
+    using Error::Error;
 };
 
 // The input text is not a number: "'<text>' is not a valid floating point value",
@@ -36,6 +43,19 @@ class OverflowError : public ConversionError {
 public:
     OverflowError();
 };
+
+// A file that cannot be read or written, or whose content is malformed: "Invalid
+// numeric input", "File access denied", "Disk full", ...
+class InOutError : public Error {
+public:
+    using Error::Error;
+};
+
+// The report text of an operating-system error number.
+std::string ioErrorText(int errnum);
+
+// Throws the InOutError of an operating-system error number.
+[[noreturn]] void throwFileError(int errnum);
 
 // The text of an error report: the message, with a "." appended when its last
 // character sorts after "." (so not after ".", "!", "," or a blank).

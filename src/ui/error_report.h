@@ -41,8 +41,10 @@ void guarded(QWidget* owner, Action&& action) noexcept {
     std::optional<std::string> message;
     try {
         std::forward<Action>(action)();
-    } catch (const ConversionError& error) {
-        message = error.message(); // the whole text, a NUL in a quoted input included
+    } catch (const Error& error) {
+        // Every error of the program: a conversion's, a file's. The whole text, a
+        // NUL in a quoted input included.
+        message = error.message();
     } catch (const std::exception& error) {
         message = error.what();
     } catch (...) {

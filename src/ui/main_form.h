@@ -3,8 +3,8 @@
 #pragma once
 
 #include "catalogue/catalogue.h"
-#include "catalogue/favourites.h"
 #include "engine/extended.h"
+#include "favourites_state.h"
 
 #include <QListWidget>
 #include <QMainWindow>

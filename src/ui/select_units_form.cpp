@@ -1,23 +1,19 @@
 #include "select_units_form.h"
 
 #include "catalogue/catalogue.h"
-#include "catalogue/favourites.h"
 #include "error_report.h"
+#include "favourites/favourites_file.h"
+#include "favourites_state.h"
 #include "fonts.h"
 #include "screen_placement.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QShowEvent>
 #include <algorithm>
-#include <cerrno>
 #include <vector>
 
 namespace telvaro {
@@ -32,22 +28,6 @@ constexpr int ListRowHeight = 13;
 
 QString text(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-// The report text of a failed step: from the operating system's error number when
-// the step left one, else from Qt's error class.
-[[noreturn]] void throwFileError(const QSaveFile& file, int errnum) {
-    if (errnum != 0) {
-        throw InOutError(ioErrorText(errnum));
-    }
-    switch (file.error()) {
-    case QFileDevice::PermissionsError:
-        throw InOutError(ioErrorText(EACCES));
-    case QFileDevice::ResourceError:
-        throw InOutError(ioErrorText(ENOSPC));
-    default:
-        throw InOutError(file.errorString().toStdString());
-    }
 }
 
 QLabel* makeHeading(QWidget* parent, const char* name, const QString& caption,
@@ -91,28 +71,6 @@ void addRow(QListWidget* list, const QString& caption) {
 }
 
 } // namespace
-
-void writeFileAtomically(const QString& path, const std::string& bytes) {
-    // The user's configuration folder may not exist yet.
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) {
-        throwFileError(file, errno);
-    }
-    errno = 0;
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-            static_cast<qint64>(bytes.size()) ||
-        !file.flush()) {
-        const int errnum = errno;
-        file.cancelWriting();
-        throwFileError(file, errnum);
-    }
-    errno = 0;
-    if (!file.commit()) {
-        throwFileError(file, errno);
-    }
-}
 
 TFormSelectUnits::TFormSelectUnits(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("FormSelectUnits"));
@@ -257,8 +215,7 @@ void TFormSelectUnits::OKBtnClick() {
     // Raised only once the file holds the picks, so that the main window
     // rebuilds its bar exactly when the file has changed.
     favourites.FavChanged = false;
-    writeFileAtomically(QFile::decodeName(QByteArray::fromStdString(favourites.MostUsePath)),
-                        encodeFavourites(picks));
+    saveFavouritesFile(favourites.MostUsePath, picks);
     favourites.FavChanged = true;
 }
 

@@ -4,7 +4,6 @@
 
 #include <QDialog>
 #include <QString>
-#include <string>
 
 class QFrame;
 class QLabel;
@@ -12,12 +11,6 @@ class QListWidget;
 class QPushButton;
 
 namespace telvaro {
-
-// Replaces the file at path with bytes, atomically: the bytes go to a temporary
-// file in the same folder, which then takes the file's name. On failure the
-// previous file is left as it was and InOutError is thrown ("File access denied",
-// "Disk full", ...).
-void writeFileAtomically(const QString& path, const std::string& bytes);
 
 // One instance serves the whole run: created hidden at start, shown modally by
 // the main window's settings command as often as the user asks.

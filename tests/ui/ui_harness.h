@@ -6,7 +6,8 @@
 #pragma once
 
 #include "catalogue/catalogue.h"
-#include "catalogue/favourites.h"
+#include "favourites/cp949.h"
+#include "ui/favourites_state.h"
 #include "ui/main_form.h"
 #include "ui/select_units_form.h"
 

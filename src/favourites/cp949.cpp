@@ -1,5 +1,5 @@
 // Code page 949 (Unified Hangul Code) through iconv.
-#include "favourites.h"
+#include "cp949.h"
 
 #include <cerrno>
 #include <iconv.h>

@@ -1,36 +1,16 @@
-#include "favourites.h"
+#include "favourites_file.h"
+
+#include "atomic_file.h"
+#include "cp949.h"
+#include "engine/errors.h"
 
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <sys/stat.h>
 
 namespace telvaro {
-
-FavouritesState& programFavourites() {
-    static FavouritesState state;
-    return state;
-}
-
-std::string ioErrorText(int errnum) {
-    switch (errnum) {
-    case ENOENT:
-        return "File not found";
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-        return "File access denied";
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return "Disk full";
-    default:
-        return std::strerror(errnum);
-    }
-}
 
 namespace {
 
@@ -61,7 +41,7 @@ private:
         pos_ = 0;
         size_ = std::fread(buffer_, 1, sizeof buffer_, file_);
         if (size_ == 0 && std::ferror(file_))
-            throw InOutError(ioErrorText(errno));
+            throwFileError(errno);
     }
     std::FILE* file_;
     char buffer_[16384];
@@ -173,7 +153,7 @@ bool loadFavouritesFile(const std::string& path, std::vector<FavouriteEntry>& en
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
                                                                &std::fclose);
     if (!file)
-        throw InOutError(ioErrorText(errno));
+        throwFileError(errno);
     FileSource source(file.get());
     entries = readFavourites(source);
     return true;
@@ -188,6 +168,10 @@ std::string encodeFavourites(const std::vector<FavouriteEntry>& entries) {
         bytes += "\r\n";
     }
     return bytes;
+}
+
+void saveFavouritesFile(const std::string& path, const std::vector<FavouriteEntry>& entries) {
+    replaceFileAtomically(path, encodeFavourites(entries));
 }
 
 } // namespace telvaro

@@ -1,6 +1,8 @@
 // The favourites file: every reading rule, the exact bytes written, code page 949.
 #include "catalogue/catalogue.h"
-#include "catalogue/favourites.h"
+#include "engine/errors.h"
+#include "favourites/cp949.h"
+#include "favourites/favourites_file.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -194,10 +196,4 @@ TEST(FavouritesFile, LoadsFromDisk) {
         }
     }
     std::filesystem::remove_all(dir);
-}
-
-TEST(FavouritesFile, ErrorTexts) {
-    EXPECT_EQ(ioErrorText(EACCES), "File access denied");
-    EXPECT_EQ(ioErrorText(ENOENT), "File not found");
-    EXPECT_EQ(ioErrorText(ENOSPC), "Disk full");
 }
