@@ -320,7 +320,8 @@ private slots:
         start();
         inDialog([](TFormSelectUnits* shown) {
             QTest::mouseClick(shown->BtnSelect, Qt::LeftButton);
-            QCOMPARE(focused(), shown->BtnSelect);
+            // The click's focus counts once the dialog's activation has come.
+            QTRY_COMPARE(focused(), shown->BtnSelect);
             QTest::mouseClick(shown->CancelBtn, Qt::LeftButton);
         });
         inDialog([](TFormSelectUnits* shown) {
