@@ -13,9 +13,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <string>
 #include <string_view>
-#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -80,11 +81,26 @@ std::string afterWriting(std::string_view name) {
 }
 
 // The same bytes read from a file: the reader's buffered file source must give
-// what the in-memory source gives. The file lives in memory (memfd) and is opened
-// by its /proc path, so that nothing touches the disk.
+// what the in-memory source gives. One file serves every input, rewritten each
+// time, in memory (/dev/shm) where there is such a folder, else in $TMPDIR; it is
+// removed at exit. (A memfd's /proc path would not do: it is a link to no file,
+// which the reader refuses to follow.)
 std::string fileCopy(std::string_view bytes) {
-    static const int fd = ::memfd_create("MostUse.Tlv", 0);
-    static const std::string path = "/proc/self/fd/" + std::to_string(fd);
+    static const std::string path = [] {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string name = ::access("/dev/shm", W_OK) == 0  ? "/dev/shm"
+                           : tmp != nullptr && *tmp != '\0' ? tmp
+                                                            : "/tmp";
+        name += "/MostUse.Tlv.fuzz-XXXXXX";
+        const int fd = ::mkstemp(name.data());
+        if (fd < 0)
+            std::abort();
+        ::close(fd);
+        static const std::string removed = name;
+        std::atexit([] { ::unlink(removed.c_str()); });
+        return name;
+    }();
+    static const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0 || ::ftruncate(fd, 0) != 0 ||
         ::pwrite(fd, bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size()))
         std::abort();

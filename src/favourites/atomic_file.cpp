@@ -1,9 +1,9 @@
 #include "atomic_file.h"
 
 #include "engine/errors.h"
+#include "own_links.h"
 
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <fcntl.h>
 #include <random>
@@ -30,21 +30,6 @@ void makeFolders(const std::string& folder) {
     makeFolders(folderOf(folder));
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
         throwFileError(errno);
-}
-
-// The file a save at path replaces: path itself, or the target of the link there.
-std::string replacedFile(const std::string& path) {
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
-        return path;
-    char target[PATH_MAX];
-    const ssize_t length = ::readlink(path.c_str(), target, sizeof target);
-    if (length < 0 || static_cast<std::size_t>(length) == sizeof target)
-        return path;
-    std::string resolved(target, static_cast<std::size_t>(length));
-    if (resolved.front() != '/')
-        resolved = folderOf(path) + '/' + resolved;
-    return replacedFile(resolved);
 }
 
 // Closes a descriptor and removes a temporary file unless released.
@@ -112,10 +97,13 @@ void writeAll(int fd, std::string_view bytes) {
 
 void replaceFileAtomically(const std::string& path, std::string_view bytes) {
     makeFolders(folderOf(path));
-    const std::string target = replacedFile(path);
+    const LinkedFile replaced = followOwnLinks(path);
+    if (replaced.kind == LinkedFile::Refused)
+        throwFileError(EACCES);
+    const std::string& target = replaced.path;
     // A file that exists but may not be written is not replaced either.
-    struct stat existing {};
-    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    const bool exists = replaced.kind == LinkedFile::Present;
+    const struct stat& existing = replaced.info;
     if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
         throwFileError(errno);
 

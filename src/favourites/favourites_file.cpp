@@ -3,12 +3,15 @@
 #include "atomic_file.h"
 #include "cp949.h"
 #include "engine/errors.h"
+#include "own_links.h"
 
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace telvaro {
 
@@ -147,13 +150,26 @@ std::vector<FavouriteEntry> parseFavourites(std::string_view bytes) {
 }
 
 bool loadFavouritesFile(const std::string& path, std::vector<FavouriteEntry>& entries) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+    const LinkedFile linked = followOwnLinks(path);
+    if (linked.kind != LinkedFile::Present || !S_ISREG(linked.info.st_mode))
         return false;
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                               &std::fclose);
-    if (!file)
+    // Opened without following a link or waiting for a FIFO's writer, should
+    // something else have taken the file's place since.
+    const int fd = ::open(linked.path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ELOOP)
+            return false;
         throwFileError(errno);
+    }
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(::fdopen(fd, "rb"), &std::fclose);
+    if (!file) {
+        ::close(fd);
+        throwFileError(errno);
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) ||
+        opened.st_dev != linked.info.st_dev || opened.st_ino != linked.info.st_ino)
+        return false;
     FileSource source(file.get());
     entries = readFavourites(source);
     return true;

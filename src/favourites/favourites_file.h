@@ -25,7 +25,8 @@ struct FavouriteEntry {
 std::vector<FavouriteEntry> parseFavourites(std::string_view bytes);
 
 // Reads the file at path. Returns false, touching nothing, when no regular file is
-// there; throws InOutError when it cannot be read or is malformed.
+// there, or only a link that followOwnLinks() refuses; throws InOutError when it
+// cannot be read or is malformed.
 bool loadFavouritesFile(const std::string& path, std::vector<FavouriteEntry>& entries);
 
 // The bytes of a favourites file holding the given entries, in order.

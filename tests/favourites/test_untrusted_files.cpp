@@ -1,0 +1,226 @@
+// The favourites file where others can write: links planted beside it, stale
+// temporary files, a file far larger than any the program writes.
+#include "engine/errors.h"
+#include "favourites/favourites_file.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <pwd.h>
+#include <set>
+#include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace telvaro;
+
+namespace {
+
+std::string contents(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void put(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string describe(const std::vector<FavouriteEntry>& entries) {
+    std::string s;
+    for (const FavouriteEntry& e : entries)
+        s += "[" + e.Name + "|" + std::to_string(e.Code) + "]";
+    return s;
+}
+
+// The text of the error a save throws, or "saved".
+std::string saveOutcome(const fs::path& path, const std::vector<FavouriteEntry>& entries) {
+    try {
+        saveFavouritesFile(path.string(), entries);
+    } catch (const InOutError& error) {
+        return error.message();
+    }
+    return "saved";
+}
+
+// A folder in /tmp removed with everything in it at the end; sticky and
+// world-writable when shared, like /tmp itself.
+struct Folder {
+    explicit Folder(bool shared) {
+        char name[] = "/tmp/telvaro-untrusted-XXXXXX";
+        if (::mkdtemp(name) == nullptr)
+            throw std::runtime_error("mkdtemp");
+        path = name;
+        ::chmod(name, shared ? 01777 : 0755);
+    }
+    ~Folder() { fs::remove_all(path); }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    fs::path path;
+};
+
+// The user who saves ("the victim") and, when the tests run as the superuser,
+// another user who plants things for them. Run as root, the saving user is
+// "nobody" and the other is root; run as anyone else, cases that need a second
+// user are left out.
+struct Users {
+    uid_t saver = ::geteuid();
+    gid_t saverGroup = ::getegid();
+    bool other = false;
+    uid_t otherUid = 0;
+    Users() {
+        if (::geteuid() == 0) {
+            if (const passwd* nobody = ::getpwnam("nobody")) {
+                saver = nobody->pw_uid;
+                saverGroup = nobody->pw_gid;
+                other = true;
+                otherUid = 0;
+            }
+        }
+    }
+    // Gives what was made to its owner (only possible as the superuser).
+    void own(const fs::path& path, bool bySaver) const {
+        if (::geteuid() == 0)
+            ::lchown(path.c_str(), bySaver ? saver : otherUid, bySaver ? saverGroup : 0);
+    }
+};
+
+// Runs action as the saving user.
+void asSaver(const Users& users, const std::function<void()>& action) {
+    const bool switched = ::geteuid() == 0 && users.saver != 0;
+    if (switched) {
+        ASSERT_EQ(::setegid(users.saverGroup), 0);
+        ASSERT_EQ(::seteuid(users.saver), 0);
+    }
+    action();
+    if (switched) {
+        ASSERT_EQ(::seteuid(0), 0);
+        ASSERT_EQ(::setegid(0), 0);
+    }
+}
+
+} // namespace
+
+// A save follows a link only when the link and every link after it belong to the
+// user who saves and the last leads to a regular file of theirs; anything else is
+// refused with "File access denied", and nothing changes. Reading at start
+// follows the same rule: a refused link reads as no file.
+TEST(UntrustedFiles, LinksAreFollowedOnlyToTheUsersOwnRegularFile) {
+    const Users users;
+    // What a case plants: the favourites path (a link) and the file it leads to.
+    struct Planted {
+        fs::path path;
+        fs::path target;
+    };
+    // shared: a sticky world-writable folder; home: the saving user's own folder,
+    // which holds their favourites file "MostUse.Tlv".
+    using Plant =
+        std::function<Planted(const Users&, const fs::path& shared, const fs::path& home)>;
+    const auto link = [](const Users& u, const fs::path& to, const fs::path& at, bool bySaver) {
+        fs::create_symlink(to, at);
+        u.own(at, bySaver);
+    };
+    const struct {
+        const char* name;
+        bool needsOtherUser;
+        bool followed;
+        Plant plant;
+    } cases[] = {
+        {"another user's link to the user's own file", true, false,
+         [&](const Users& u, const fs::path& shared, const fs::path& home) {
+             link(u, home / "MostUse.Tlv", shared / "MostUse.Tlv", false);
+             return Planted{shared / "MostUse.Tlv", home / "MostUse.Tlv"};
+         }},
+        {"the user's link to a FIFO", false, false,
+         [&](const Users& u, const fs::path& shared, const fs::path&) {
+             ::mkfifo((shared / "fifo").c_str(), 0666);
+             u.own(shared / "fifo", true);
+             link(u, shared / "fifo", shared / "MostUse.Tlv", true);
+             return Planted{shared / "MostUse.Tlv", shared / "fifo"};
+         }},
+        {"the user's dangling link", false, false,
+         [&](const Users& u, const fs::path& shared, const fs::path& home) {
+             link(u, home / "missing", shared / "MostUse.Tlv", true);
+             return Planted{shared / "MostUse.Tlv", home / "missing"};
+         }},
+        {"the user's link to another user's file", true, false,
+         [&](const Users& u, const fs::path& shared, const fs::path&) {
+             put(shared / "theirs", "1\r\nold\r\n3\r\n");
+             u.own(shared / "theirs", false);
+             link(u, shared / "theirs", shared / "MostUse.Tlv", true);
+             return Planted{shared / "MostUse.Tlv", shared / "theirs"};
+         }},
+        {"the user's link through another user's link", true, false,
+         [&](const Users& u, const fs::path& shared, const fs::path& home) {
+             link(u, home / "MostUse.Tlv", shared / "middle", false);
+             link(u, "middle", shared / "MostUse.Tlv", true);
+             return Planted{shared / "MostUse.Tlv", home / "MostUse.Tlv"};
+         }},
+        {"the user's link to their own file", false, true,
+         [&](const Users& u, const fs::path&, const fs::path& home) {
+             link(u, home / "MostUse.Tlv", home / "link.Tlv", true);
+             return Planted{home / "link.Tlv", home / "MostUse.Tlv"};
+         }},
+        {"the user's chain of links to their own file", false, true,
+         [&](const Users& u, const fs::path&, const fs::path& home) {
+             link(u, "MostUse.Tlv", home / "second.Tlv", true);
+             link(u, home / "second.Tlv", home / "first.Tlv", true);
+             return Planted{home / "first.Tlv", home / "MostUse.Tlv"};
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsOtherUser && !users.other)
+            continue;
+        const Folder shared(true);
+        const Folder home(false);
+        users.own(home.path, true);
+        put(home.path / "MostUse.Tlv", "1\r\nold\r\n3\r\n");
+        users.own(home.path / "MostUse.Tlv", true);
+        const Planted planted = c.plant(users, shared.path, home.path);
+
+        const auto everything = [&] {
+            std::set<std::string> names;
+            for (const fs::path& folder : {shared.path, home.path})
+                for (const auto& entry : fs::directory_iterator(folder))
+                    names.insert(entry.path().string());
+            return names;
+        };
+        const auto namesBefore = everything();
+        const fs::path linkTarget = fs::read_symlink(planted.path);
+        const fs::file_type targetType = fs::symlink_status(planted.target).type();
+        const std::string targetBytes =
+            targetType == fs::file_type::regular ? contents(planted.target) : "";
+
+        std::vector<FavouriteEntry> read{{"kept", 1}};
+        bool found = true;
+        std::string outcome;
+        asSaver(users, [&] {
+            found = loadFavouritesFile(planted.path.string(), read);
+            outcome = saveOutcome(planted.path, {{"A", 7}});
+        });
+
+        EXPECT_EQ(fs::read_symlink(planted.path), linkTarget) << "the link stays as it is";
+        EXPECT_EQ(everything(), namesBefore) << "no file made or removed";
+        if (c.followed) {
+            EXPECT_TRUE(found);
+            EXPECT_EQ(describe(read), "[old|3]");
+            EXPECT_EQ(outcome, "saved");
+            EXPECT_EQ(contents(planted.target), "1\r\nA\r\n7\r\n");
+        } else {
+            EXPECT_FALSE(found) << "a refused link reads as no file";
+            EXPECT_EQ(describe(read), "[kept|1]");
+            EXPECT_EQ(outcome, "File access denied");
+            EXPECT_EQ(fs::symlink_status(planted.target).type(), targetType);
+            if (targetType == fs::file_type::regular) {
+                EXPECT_EQ(contents(planted.target), targetBytes);
+            }
+        }
+    }
+}
