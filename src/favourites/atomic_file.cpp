@@ -5,10 +5,14 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <random>
+#include <string_view>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace telvaro {
 
@@ -20,6 +24,58 @@ std::string folderOf(const std::string& path) {
     if (slash == std::string::npos)
         return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+constexpr std::string_view TemporaryLetters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t TemporarySuffixLength = 6;
+
+// Whether entry is named like a temporary file of the file called name:
+// "<name>." and six letters or digits. A suffix of small letters only is taken for
+// a word ("MostUse.Tlv.backup"), which a user may have chosen; a random suffix
+// is one so rarely that the file left then does no harm.
+bool isTemporaryName(std::string_view entry, std::string_view name) {
+    if (entry.size() != name.size() + 1 + TemporarySuffixLength || !entry.starts_with(name) ||
+        entry[name.size()] != '.')
+        return false;
+    const std::string_view suffix = entry.substr(name.size() + 1);
+    return suffix.find_first_not_of(TemporaryLetters) == std::string_view::npos &&
+           suffix.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string_view::npos;
+}
+
+// Removes the temporary files of earlier saves of target that ended before their
+// rename (a save killed half-way): the user's own regular files of the name
+// pattern that no save holds locked. Whatever cannot be checked stays.
+void removeStaleTemporaries(const std::string& target) {
+    DIR* folder = ::opendir(folderOf(target).c_str());
+    if (folder == nullptr)
+        return;
+    const int folderFd = ::dirfd(folder);
+    const std::string name = nameOf(target);
+    const uid_t user = ::geteuid();
+    while (const dirent* entry = ::readdir(folder)) {
+        if (!isTemporaryName(entry->d_name, name))
+            continue;
+        struct stat info {};
+        if (::fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(info.st_mode) || info.st_uid != user)
+            continue;
+        const int fd =
+            ::openat(folderFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat opened {};
+        if (::fstat(fd, &opened) == 0 && opened.st_dev == info.st_dev &&
+            opened.st_ino == info.st_ino && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(folderFd, entry->d_name, 0);
+        ::close(fd);
+    }
+    ::closedir(folder);
 }
 
 // Creates the folder and every missing folder above it.
@@ -36,6 +92,8 @@ void makeFolders(const std::string& folder) {
 class TemporaryFile {
 public:
     TemporaryFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+    TemporaryFile(TemporaryFile&& other) noexcept
+        : fd_(std::exchange(other.fd_, -1)), path_(std::exchange(other.path_, {})) {}
     ~TemporaryFile() {
         if (fd_ >= 0)
             ::close(fd_);
@@ -62,21 +120,30 @@ private:
     std::string path_;
 };
 
-// A new file "<path>.XXXXXX" (six letters or digits), open for writing.
+// A new file "<path>.XXXXXX" (six letters or digits), open for writing and locked
+// for as long as it is open, so that another save does not take it for stale.
 TemporaryFile createTemporary(const std::string& path, mode_t mode) {
-    static constexpr char Letters[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     static std::mt19937 random{std::random_device{}()};
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof Letters - 2);
+    std::uniform_int_distribution<std::size_t> pick(0, TemporaryLetters.size() - 1);
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = path + '.';
-        for (int k = 0; k < 6; ++k)
-            name += Letters[pick(random)];
+        for (std::size_t k = 0; k < TemporarySuffixLength; ++k)
+            name += TemporaryLetters[pick(random)];
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0)
-            return TemporaryFile(fd, std::move(name));
-        if (errno != EEXIST)
-            throwFileError(errno);
+        if (fd < 0) {
+            if (errno != EEXIST)
+                throwFileError(errno);
+            continue;
+        }
+        TemporaryFile file(fd, name);
+        // Another save may have removed it as stale before it was locked.
+        struct stat opened {};
+        struct stat named {};
+        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &opened) == 0 &&
+            ::lstat(name.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+            opened.st_ino == named.st_ino)
+            return file;
+        file.release(); // not ours to remove
     }
     throwFileError(EEXIST);
 }
@@ -107,6 +174,7 @@ void replaceFileAtomically(const std::string& path, std::string_view bytes) {
     if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
         throwFileError(errno);
 
+    removeStaleTemporaries(target);
     TemporaryFile temporary = createTemporary(target, 0666);
     if (exists && ::fchmod(temporary.fd(), existing.st_mode & 07777) != 0)
         throwFileError(errno);
@@ -114,9 +182,22 @@ void replaceFileAtomically(const std::string& path, std::string_view bytes) {
     if (::fsync(temporary.fd()) != 0)
         throwFileError(errno);
     temporary.close();
-    if (::rename(temporary.path().c_str(), target.c_str()) != 0)
-        throwFileError(errno);
+    // Opened before the rename, so that the rename reaches the disk too: without
+    // the folder's sync a power cut right after the save could undo it.
+    const int folder = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (::rename(temporary.path().c_str(), target.c_str()) != 0) {
+        const int errnum = errno;
+        if (folder >= 0)
+            ::close(folder);
+        throwFileError(errnum);
+    }
     temporary.release();
+    if (folder >= 0) {
+        // The file has its new content now; a folder that cannot be synced (some
+        // file systems refuse) does not undo a save that took place.
+        ::fsync(folder);
+        ::close(folder);
+    }
 }
 
 } // namespace telvaro

@@ -224,3 +224,54 @@ TEST(UntrustedFiles, LinksAreFollowedOnlyToTheUsersOwnRegularFile) {
         }
     }
 }
+
+// A save killed half-way leaves its temporary file "MostUse.Tlv.XXXXXX" behind;
+// the next save removes every such file of the user's that no save still writes
+// (a writing save holds a lock on its file), and nothing else: not a name of small
+// letters only, which reads as a word the user chose.
+TEST(UntrustedFiles, SaveRemovesStaleTemporaryFiles) {
+    const Users users;
+    const Folder shared(true);
+    const fs::path& dir = shared.path;
+    const auto plant = [&](const std::string& name, bool bySaver) {
+        put(dir / name, "partial");
+        users.own(dir / name, bySaver);
+    };
+    plant("MostUse.Tlv.Ab3xYz", true);  // stale: removed
+    plant("MostUse.Tlv.q0Q0q0", true);  // stale: removed
+    plant("MostUse.Tlv.Qr7kLm", true);  // a save in progress: kept
+    plant("MostUse.Tlv.Ab3xY", true);   // not the pattern: kept
+    plant("MostUse.Tlv.Ab3xYz7", true); // kept
+    plant("MostUse.Tlv.ab-3xY", true);  // kept
+    plant("MostUse.Tlv.backup", true);  // a word, not a random name: kept
+    plant("Other.Tlv.Ab3xYz", true);    // kept
+    fs::create_symlink(dir / "Other.Tlv.Ab3xYz", dir / "MostUse.Tlv.Zz9Zz9"); // kept
+    users.own(dir / "MostUse.Tlv.Zz9Zz9", true);
+    fs::create_directory(dir / "MostUse.Tlv.Dd4Dd4"); // kept
+    if (users.other)
+        plant("MostUse.Tlv.Oo1Oo1", false); // another user's: kept
+    put(dir / "MostUse.Tlv", "1\r\nold\r\n3\r\n");
+    users.own(dir / "MostUse.Tlv", true);
+
+    // The lock of a save still writing its temporary file.
+    const int writing = ::open((dir / "MostUse.Tlv.Qr7kLm").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(writing, 0);
+    ASSERT_EQ(::flock(writing, LOCK_EX), 0);
+
+    std::string outcome;
+    asSaver(users, [&] { outcome = saveOutcome(dir / "MostUse.Tlv", {{"A", 7}}); });
+    ::close(writing);
+    EXPECT_EQ(outcome, "saved");
+    EXPECT_EQ(contents(dir / "MostUse.Tlv"), "1\r\nA\r\n7\r\n");
+    std::set<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir))
+        left.insert(entry.path().filename().string());
+    std::set<std::string> expected = {
+        "MostUse.Tlv",         "MostUse.Tlv.Qr7kLm", "MostUse.Tlv.Ab3xY",
+        "MostUse.Tlv.Ab3xYz7", "MostUse.Tlv.ab-3xY", "MostUse.Tlv.backup",
+        "Other.Tlv.Ab3xYz",    "MostUse.Tlv.Zz9Zz9", "MostUse.Tlv.Dd4Dd4",
+    };
+    if (users.other)
+        expected.insert("MostUse.Tlv.Oo1Oo1");
+    EXPECT_EQ(left, expected);
+}
