@@ -5,6 +5,7 @@
 #include "engine/errors.h"
 #include "own_links.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -40,9 +41,15 @@ public:
     void advance() { ++pos_; }
 
 private:
+    // The file ends, for the reader, after its first FavouritesReadLimit bytes.
     void fill() {
         pos_ = 0;
-        size_ = std::fread(buffer_, 1, sizeof buffer_, file_);
+        size_ = 0;
+        const std::size_t wanted = std::min(sizeof buffer_, FavouritesReadLimit - total_);
+        if (wanted == 0)
+            return;
+        size_ = std::fread(buffer_, 1, wanted, file_);
+        total_ += size_;
         if (size_ == 0 && std::ferror(file_))
             throwFileError(errno);
     }
@@ -50,6 +57,7 @@ private:
     char buffer_[16384];
     std::size_t pos_ = 0;
     std::size_t size_ = 0;
+    std::size_t total_ = 0;
 };
 
 // The reading rules of the favourites file: a line ends at CR, and an LF directly
@@ -145,7 +153,7 @@ std::vector<FavouriteEntry> readFavourites(Source& source) {
 } // namespace
 
 std::vector<FavouriteEntry> parseFavourites(std::string_view bytes) {
-    MemorySource source{bytes};
+    MemorySource source{bytes.substr(0, FavouritesReadLimit)};
     return readFavourites(source);
 }
 

@@ -4,6 +4,7 @@
 // then per entry a name line and a code line. Integers are plain decimal.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,13 +14,18 @@ namespace telvaro {
 
 inline constexpr int MaxFavourites = 12;
 
+// The reader takes at most this prefix of a favourites file (256 KiB) and treats
+// the rest as absent: a file the program writes holds at most 12 short entries,
+// a few hundred bytes, and a file of any size reads in the time of a small one.
+inline constexpr std::size_t FavouritesReadLimit = 256 * 1024;
+
 struct FavouriteEntry {
     std::string Name; // UTF-8; bytes that are not code page 949 become U+FFFD
     std::uint16_t Code;
 };
 
-// Reads the bytes of a favourites file. A count of 0 or less gives no entry; a
-// count above 12 reads the first 12 entries; a file that ends early gives empty
+// Reads the bytes of a favourites file, the first FavouritesReadLimit of them. A count of 0 or less
+// gives no entry; a count above 12 reads the first 12 entries; a file that ends early gives empty
 // names and code 0. Throws InOutError("Invalid numeric input") for a count or code
 // that is not a decimal integer.
 std::vector<FavouriteEntry> parseFavourites(std::string_view bytes);

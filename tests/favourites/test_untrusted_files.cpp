@@ -275,3 +275,55 @@ TEST(UntrustedFiles, SaveRemovesStaleTemporaryFiles) {
         expected.insert("MostUse.Tlv.Oo1Oo1");
     EXPECT_EQ(left, expected);
 }
+
+// The reader takes at most the first FavouritesReadLimit bytes of a favourites
+// file and treats the rest as absent: twelve short entries are far below that,
+// and a file of any size starts in the time and memory of a small one.
+TEST(UntrustedFiles, ReadsABoundedPrefixOnly) {
+    constexpr std::size_t Limit = FavouritesReadLimit;
+    static_assert(Limit >= 64 * 1024 && Limit <= 1024 * 1024);
+    // "1\r\n", the name, "\r\n" and a code of three digits fill the limit exactly.
+    const std::string name(Limit - 8, 'x');
+    const std::string shown = std::to_string(name.size());
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string entries; // each name shown as its length
+    } cases[] = {
+        {"ending at the limit", "1\r\n" + name + "\r\n123", "[" + shown + "|123]"},
+        {"a digit past it", "1\r\n" + name + "\r\n1234\r\n", "[" + shown + "|123]"},
+        {"a name past it", "1\r\n" + name + "xxxxxxxx\r\n7\r\n",
+         "[" + std::to_string(Limit - 3) + "|0]"},
+    };
+    const Folder dir(false);
+    const fs::path path = dir.path / "MostUse.Tlv";
+    const auto lengths = [](const std::vector<FavouriteEntry>& entries) {
+        std::string s;
+        for (const FavouriteEntry& e : entries)
+            s += "[" + std::to_string(e.Name.size()) + "|" + std::to_string(e.Code) + "]";
+        return s;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        put(path, c.bytes);
+        std::vector<FavouriteEntry> read;
+        ASSERT_TRUE(loadFavouritesFile(path.string(), read));
+        EXPECT_EQ(lengths(read), c.entries);
+        EXPECT_EQ(lengths(parseFavourites(c.bytes)), c.entries) << "the same from memory";
+    }
+
+    // A sparse file of 1 GiB: an entry, then nothing but zero bytes (which the
+    // reading of a number skips) up to a code at its very end.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    const std::string head = "1\r\nA\r\n";
+    const std::string tail = "7\r\n";
+    constexpr off_t Size = off_t{1} << 30;
+    ASSERT_EQ(::pwrite(fd, head.data(), head.size(), 0), static_cast<ssize_t>(head.size()));
+    ASSERT_EQ(::pwrite(fd, tail.data(), tail.size(), Size - static_cast<off_t>(tail.size())),
+              static_cast<ssize_t>(tail.size()));
+    ::close(fd);
+    std::vector<FavouriteEntry> read;
+    ASSERT_TRUE(loadFavouritesFile(path.string(), read));
+    EXPECT_EQ(describe(read), "[A|0]") << "the code lies beyond the limit";
+}

@@ -873,17 +873,19 @@ private slots:
         QCOMPARE(form->Edit1->text(), QStringLiteral("1"));
     }
 
-    // A name line of 20 MB is read whole and shown on its button without hanging.
+    // A name line of 20 MB is read up to the reader's limit and shown on its
+    // button without hanging; its code lies beyond the limit, so the button's tag
+    // is 0 and clicking it changes nothing.
     void longFavouriteName() {
         QByteArray bytes = "1\r\n";
         bytes += QByteArray(20 * 1024 * 1024, 'n');
         bytes += "\r\n7\r\n";
         writeFile(favouritesPath(), bytes);
         start();
-        QCOMPARE(barTags(), QList<int>({7}));
-        QCOMPARE(bar().front()->text().size(), 20 * 1024 * 1024);
+        QCOMPARE(barTags(), QList<int>({0}));
+        QCOMPARE(bar().front()->text().size(), static_cast<int>(FavouritesReadLimit) - 3);
         QTest::mouseClick(bar().front(), Qt::LeftButton);
-        QCOMPARE(form->Label3->text(), QStringLiteral("질량"));
+        QCOMPARE(form->Label3->text(), QStringLiteral("길이"));
     }
 
     // The menu's windows: each opens modally over the main window; when it has
