@@ -7,6 +7,10 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    // The name of the configuration folder and of anything else Qt derives from
+    // the program's name, whatever its file is called. (The caption of the error
+    // report is the file's own name, see applicationTitle().)
+    QApplication::setApplicationName(QStringLiteral("telvaro"));
     telvaro::TForm1 form1;
     // One hidden instance, reused by every showing.
     telvaro::TFormSelectUnits formSelectUnits(&form1);

@@ -163,6 +163,8 @@ void writeAll(int fd, std::string_view bytes) {
 } // namespace
 
 void replaceFileAtomically(const std::string& path, std::string_view bytes) {
+    if (path.empty())
+        throwFileError(ENOENT); // no folder to keep the file in
     makeFolders(folderOf(path));
     const LinkedFile replaced = followOwnLinks(path);
     if (replaced.kind == LinkedFile::Refused)

@@ -6,7 +6,7 @@
 #include "engine/conversion.h"
 #include "engine/number_text.h"
 #include "error_report.h"
-#include "favourites_location.h"
+#include "favourites/favourites_location.h"
 #include "fonts.h"
 #include "help.h"
 #include "screen_placement.h"
@@ -475,7 +475,7 @@ void TForm1::FormCreate() {
     const TMeasureInfo* length = findMeasure(1);
     ListBoxInit(length->Labels, text(length->Caption));
     FavouritesState& favourites = programFavourites();
-    favourites.MostUsePath = QFile::encodeName(favouritesFilePath(programDir_)).toStdString();
+    favourites.MostUsePath = favouritesFilePath(QFile::encodeName(programDir_).toStdString());
     setApplicationHelpFile(programDir_ + QStringLiteral("/telvaro.hlp"));
     CurMeasure = 1;
     SelectedUnitsDisplay();

@@ -439,8 +439,7 @@ private slots:
         QVERIFY(config.isValid());
         const QByteArray savedConfigHome = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-        const QString file =
-            config.filePath(QCoreApplication::applicationName()) + QStringLiteral("/MostUse.Tlv");
+        const QString file = config.filePath(QStringLiteral("telvaro/MostUse.Tlv"));
         // No file can be created in /proc, whoever runs the test.
         const QString readOnlyProgramDir = QStringLiteral("/proc");
 
