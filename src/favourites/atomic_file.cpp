@@ -129,6 +129,8 @@ TemporaryFile createTemporary(const std::string& path, mode_t mode) {
         std::string name = path + '.';
         for (std::size_t k = 0; k < TemporarySuffixLength; ++k)
             name += TemporaryLetters[pick(random)];
+        if (!isTemporaryName(nameOf(name), nameOf(path)))
+            continue; // a word: a later save would not take it for stale
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd < 0) {
             if (errno != EEXIST)
