@@ -278,7 +278,7 @@ int listUnits(const TMeasureInfo& measure, Output& out, std::FILE* err) {
 class ValueConverter {
 public:
     ValueConverter(const TMeasureInfo& measure, std::size_t from, std::size_t to, char separator,
-              Output& out, std::FILE* err)
+                   Output& out, std::FILE* err)
         : measure_(measure), from_(from), to_(to), separator_(separator), out_(out), err_(err) {}
 
     bool anyFailed() const { return anyFailed_; }
