@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is needed, then builds and runs every test, quickest first so that
-# a broken test shows within seconds: the test suites in a normal build, the same
-# suites under AddressSanitizer and UndefinedBehaviorSanitizer, and last each fuzz
-# target for a bounded time.
+# Installs what is needed, then checks the layout of the sources and builds and
+# runs every test, quickest first so that a broken test shows within seconds: the
+# test suites in a normal build, the same suites under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and last each fuzz target for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
 jobs=$(nproc)
 fuzz_seconds=${TELVARO_FUZZ_SECONDS:-60}
+
+echo "== formatting"
+scripts/check-format.sh
 
 echo "== tests"
 CXX=g++ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTELVARO_BUILD_BENCH=ON
