@@ -3,6 +3,7 @@
 #include "fonts.h"
 #include "screen_placement.h"
 #include "telvaro/version.h"
+#include "text.h"
 
 #include <QFrame>
 #include <QIcon>
@@ -80,7 +81,7 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
 
     QStringList notice;
     for (const char* line : NoticeLines) {
-        notice << QString::fromUtf8(line);
+        notice << toQString(line);
     }
     NoticeText = new QLabel(notice.join(QLatin1Char('\n')), Bevel1);
     NoticeText->setObjectName(QStringLiteral("NoticeText"));

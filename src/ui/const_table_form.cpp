@@ -3,6 +3,7 @@
 #include "catalogue/reference_tables.h"
 #include "fonts.h"
 #include "screen_placement.h"
+#include "text.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -12,15 +13,10 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QTableWidget>
-#include <string_view>
 
 namespace telvaro {
 
 namespace {
-
-QString u8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The grid's cells are for reading only.
 QTableWidgetItem* cell(const QString& text) {
@@ -115,8 +111,8 @@ void TFrmConst::FormCreate() {
         ShowConstTable ? ReferenceTable::Constants : ReferenceTable::Prefixes;
     const ReferenceTable otherTable =
         ShowConstTable ? ReferenceTable::Prefixes : ReferenceTable::Constants;
-    const QString title = u8(referenceTitle(table));
-    const QString other = u8(referenceTitle(otherTable));
+    const QString title = toQString(referenceTitle(table));
+    const QString other = toQString(referenceTitle(otherTable));
     const int rows = referenceRowCount(table);
     ConstGrid->setRowCount(rows - 1); // the heading is the grid's header
 
@@ -129,11 +125,11 @@ void TFrmConst::FormCreate() {
 
     for (int column = 0; column < 2; ++column) {
         ConstGrid->setHorizontalHeaderItem(column,
-                                           headingCell(u8(referenceCell(table, 0, column))));
+                                           headingCell(toQString(referenceCell(table, 0, column))));
     }
     for (int row = 1; row < rows; ++row) {
         for (int column = 0; column < 2; ++column) {
-            ConstGrid->setItem(row - 1, column, cell(u8(referenceCell(table, row, column))));
+            ConstGrid->setItem(row - 1, column, cell(toQString(referenceCell(table, row, column))));
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "screen_placement.h"
 #include "select_units_form.h"
 #include "telvaro/version.h"
+#include "text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,10 +73,6 @@ constexpr int FavouriteHeight = 25;
 constexpr int UnitRowHeight = 15;
 
 const char* const TagProperty = "Tag";
-
-QString text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 // A panel in the platform's look: raised by default, or lowered with one or two
 // bevels.
@@ -298,11 +295,11 @@ void TForm1::createMeasurePanel() {
         QFrame* frame = makePanel(
             PnlCategory, place.FrameName,
             {place.FrameLeft, place.FrameTop, place.FrameWidth, place.FrameHeight}, Bevel::Frame);
-        frame->setAccessibleName(text(groups[g].Caption));
+        frame->setAccessibleName(toQString(groups[g].Caption));
     }
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const GroupPlace& place = GroupPlaces[g];
-        const QString caption = text(groups[g].Caption);
+        const QString caption = toQString(groups[g].Caption);
         QLabel* label = makeLabel(PnlCategory, std::string(groups[g].CaptionLabel).c_str(), caption,
                                   {place.LabelLeft, place.LabelTop, 0, 0}, captionFont);
         label->setPalette(teal);
@@ -310,8 +307,8 @@ void TForm1::createMeasurePanel() {
 
         for (std::size_t i = 0; i < groups[g].Codes.size(); ++i) {
             const TMeasureInfo* measure = findMeasure(groups[g].Codes[i]);
-            auto* button = new QPushButton(text(measure->Caption), PnlCategory);
-            button->setObjectName(text(measure->ButtonName));
+            auto* button = new QPushButton(toQString(measure->Caption), PnlCategory);
+            button->setObjectName(toQString(measure->ButtonName));
             button->setAccessibleName(button->text());
             button->setProperty(TagProperty, measure->Code);
             button->setGeometry(MeasureColumnLeft[measure->ButtonColumn - 1],
@@ -459,7 +456,7 @@ void TForm1::ListBoxInit(std::span<const std::string_view> labels, const QString
         list->clear();
         const int rowHeight = std::max(UnitRowHeight, list->fontMetrics().height());
         for (std::string_view label : labels) {
-            auto* item = new QListWidgetItem(text(label), list);
+            auto* item = new QListWidgetItem(toQString(label), list);
             item->setSizeHint(QSize(0, rowHeight));
         }
         list->setCurrentRow(0);
@@ -473,7 +470,7 @@ void TForm1::ListBoxInit(std::span<const std::string_view> labels, const QString
 
 void TForm1::FormCreate() {
     const TMeasureInfo* length = findMeasure(1);
-    ListBoxInit(length->Labels, text(length->Caption));
+    ListBoxInit(length->Labels, toQString(length->Caption));
     FavouritesState& favourites = programFavourites();
     favourites.MostUsePath = favouritesFilePath(QFile::encodeName(programDir_).toStdString());
     setApplicationHelpFile(programDir_ + QStringLiteral("/telvaro.hlp"));
@@ -492,7 +489,7 @@ void TForm1::OneOfButtonClick(QObject* sender) {
     if (const TMeasureInfo* measure = findMeasure(CurMeasure)) {
         // The title is the caption of the measure's own button, also for a
         // favourites button, whose caption is the favourite's stored name.
-        ListBoxInit(measure->Labels, text(measure->Caption));
+        ListBoxInit(measure->Labels, toQString(measure->Caption));
         convertCurrentMeasure();
     }
     Edit1->setFocus(Qt::OtherFocusReason);
@@ -510,8 +507,7 @@ void TForm1::convertCurrentMeasure() {
     case ConversionKind::Temperature:
     case ConversionKind::Vacuum:
         if (Edit1->text().isEmpty()) {
-            Edit2->clear();
-            Edit3->clear();
+            clearResults();
             break;
         }
         // The text is parsed here first; VacuumCompute reads it again itself.
@@ -549,6 +545,11 @@ void TForm1::BtnExitClick() {
 
 // --- Conversions -------------------------------------------------------------
 
+void TForm1::clearResults() {
+    Edit2->clear();
+    Edit3->clear();
+}
+
 void TForm1::showResult() {
     Edit2->setText(QString::fromStdString(formatGeneral(OutValue, DecimalSeparator)));
     Edit3->setText(QString::fromStdString(formatScientific(OutValue, DecimalSeparator)));
@@ -557,8 +558,7 @@ void TForm1::showResult() {
 void TForm1::UnitXfer(std::span<const double> factors) {
     const QString input = Edit1->text();
     if (input.isEmpty()) {
-        Edit2->clear();
-        Edit3->clear();
+        clearResults();
         return;
     }
     InValue = parseValue(input.toStdString(), DecimalSeparator);
@@ -583,8 +583,7 @@ void TForm1::TempCompute() {
 void TForm1::VacuumCompute() {
     const QString input = Edit1->text();
     if (input.isEmpty()) {
-        Edit2->clear();
-        Edit3->clear();
+        clearResults();
         return;
     }
     InValue = parseValue(input.toStdString(), DecimalSeparator);
@@ -613,7 +612,7 @@ void TForm1::SelectedUnitsDisplay() {
     }
 
     for (std::size_t k = 0; k < entries.size(); ++k) {
-        auto* button = new QPushButton(text(favourites.FavNames[k]), PnlSelect);
+        auto* button = new QPushButton(toQString(favourites.FavNames[k]), PnlSelect);
         FavButtons[k] = button;
         button->setObjectName(QStringLiteral("FavButton%1").arg(k));
         button->setAccessibleName(button->text().isEmpty()

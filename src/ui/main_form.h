@@ -149,6 +149,8 @@ private:
     void clearFavouritesBar();
     // Converts the current measure with the rows now selected.
     void convertCurrentMeasure();
+    // Both result fields: empty, or the displays of OutValue.
+    void clearResults();
     void showResult();
     // Runs a handler through the error report.
     void run(void (TForm1::*handler)());
