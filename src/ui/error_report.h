@@ -9,6 +9,7 @@
 
 #include "engine/errors.h"
 
+#include <QObject>
 #include <QString>
 #include <exception>
 #include <optional>
@@ -53,6 +54,16 @@ void guarded(QWidget* owner, Action&& action) noexcept {
     if (message) {
         showErrorReport(owner, *message);
     }
+}
+
+// Connects a signal of sender to a handler of window that takes no arguments, run
+// through guarded() with window as the owner of a report; the connection ends
+// with either object.
+template <typename Sender, typename Signal, typename Window>
+void connectGuarded(Sender* sender, Signal signal, Window* window, void (Window::*handler)()) {
+    QObject::connect(sender, signal, window, [window, handler] {
+        guarded(window, [window, handler] { (window->*handler)(); });
+    });
 }
 
 } // namespace telvaro

@@ -276,11 +276,11 @@ void TForm1::createControls() {
     ListBox2->setAccessibleName(QStringLiteral("변환후의 단위"));
     for (TUnitListBox* list : {ListBox1, ListBox2}) {
         list->setFont(listFont);
-        connect(list, &TUnitListBox::userSelected, this, [this] { run(&TForm1::ListBox1Click); });
+        connectGuarded(list, &TUnitListBox::userSelected, this, &TForm1::ListBox1Click);
     }
 
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { run(&TForm1::MenuCalculatorClick); });
-    connect(BtnExit, &QPushButton::clicked, this, [this] { run(&TForm1::BtnExitClick); });
+    connectGuarded(BitBtn1, &QPushButton::clicked, this, &TForm1::MenuCalculatorClick);
+    connectGuarded(BtnExit, &QPushButton::clicked, this, &TForm1::BtnExitClick);
 }
 
 void TForm1::createMeasurePanel() {
@@ -352,7 +352,7 @@ void TForm1::createMenu() {
                                 void (TForm1::*handler)()) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this, [this, handler] { run(handler); });
+        connectGuarded(action, &QAction::triggered, this, handler);
         return action;
     };
 

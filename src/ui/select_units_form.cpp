@@ -6,6 +6,7 @@
 #include "favourites_state.h"
 #include "fonts.h"
 #include "screen_placement.h"
+#include "text.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -25,10 +26,6 @@ TFormSelectUnits* programInstance = nullptr;
 // Rows of both lists: 13 pixels, or the height of the font's lines where the
 // installed font needs more.
 constexpr int ListRowHeight = 13;
-
-QString text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 QLabel* makeHeading(QWidget* parent, const char* name, const QString& caption,
                     const QRect& geometry) {
@@ -128,14 +125,10 @@ TFormSelectUnits::TFormSelectUnits(QWidget* owner) : QDialog(owner) {
         // The button's modal result closes the dialog whatever the handler did.
         accept();
     });
-    connect(CancelBtn, &QPushButton::clicked, this,
-            [this] { guarded(this, [this] { CancelBtnClick(); }); });
-    connect(BtnSelect, &QPushButton::clicked, this,
-            [this] { guarded(this, [this] { SBRightClick(); }); });
-    connect(LBSrcUnits, &QListWidget::doubleClicked, this,
-            [this] { guarded(this, [this] { SBRightClick(); }); });
-    connect(BtnReset, &QPushButton::clicked, this,
-            [this] { guarded(this, [this] { LBSrcUnitsInit(); }); });
+    connectGuarded(CancelBtn, &QPushButton::clicked, this, &TFormSelectUnits::CancelBtnClick);
+    connectGuarded(BtnSelect, &QPushButton::clicked, this, &TFormSelectUnits::SBRightClick);
+    connectGuarded(LBSrcUnits, &QListWidget::doubleClicked, this, &TFormSelectUnits::SBRightClick);
+    connectGuarded(BtnReset, &QPushButton::clicked, this, &TFormSelectUnits::LBSrcUnitsInit);
 
     // The first showing starts on OK; later ones where the focus was at closing.
     OKBtn->setFocus();
@@ -174,7 +167,7 @@ void TFormSelectUnits::LBSrcUnitsInit() {
     LBSrcUnits->clear();
     LBSelUnits->clear();
     for (std::string_view name : measureListNames()) {
-        addRow(LBSrcUnits, text(name));
+        addRow(LBSrcUnits, toQString(name));
     }
     LBSrcUnits->setCurrentRow(0);
     for (std::size_t slot = 0; slot < MaxFavourites; ++slot) {
