@@ -24,15 +24,15 @@ std::size_t utf8CharLength(const char* s, std::size_t left) {
     return n;
 }
 
-class Converter {
+class CodePageConverter {
 public:
-    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
-    ~Converter() {
+    CodePageConverter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    ~CodePageConverter() {
         if (cd_ != reinterpret_cast<iconv_t>(-1))
             iconv_close(cd_);
     }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
+    CodePageConverter(const CodePageConverter&) = delete;
+    CodePageConverter& operator=(const CodePageConverter&) = delete;
 
     // Converts the whole input; each byte sequence that cannot be converted is
     // skipped and replaced by `replacement`: one byte at a time, except that from
@@ -72,12 +72,12 @@ private:
 } // namespace
 
 std::string cp949ToUtf8(std::string_view bytes) {
-    Converter converter("UTF-8", "CP949");
+    CodePageConverter converter("UTF-8", "CP949");
     return converter.run(bytes, "\xEF\xBF\xBD", false); // U+FFFD
 }
 
 std::string utf8ToCp949(std::string_view text) {
-    Converter converter("CP949", "UTF-8");
+    CodePageConverter converter("CP949", "UTF-8");
     return converter.run(text, "?", true);
 }
 
