@@ -3,6 +3,7 @@
 #include "fonts.h"
 #include "screen_placement.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -15,6 +16,12 @@
 #include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace telvaro {
 
@@ -33,7 +40,96 @@ QPointer<THelpWindow>& theHelpWindow() {
 // How much of the file is looked at to tell an HTML help file from anything else.
 constexpr qint64 SniffSize = 4096;
 
+// The bytes of the regular file at path if it holds at most limit of them, else
+// nothing. Neither a FIFO nor a device is opened: the type is checked before
+// opening, and again on what was opened (without waiting, should a FIFO have
+// taken the file's place meanwhile).
+std::optional<QByteArray> readRegularFile(const QString& path, qint64 limit) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (name.isEmpty() || ::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_size > limit) {
+        return std::nullopt;
+    }
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    std::optional<QByteArray> result;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= limit) {
+        // Read to the end, but never past the bound, should the file grow meanwhile.
+        QByteArray data(static_cast<qsizetype>(status.st_size) + 1, Qt::Uninitialized);
+        qint64 size = 0;
+        for (;;) {
+            if (size == data.size()) {
+                if (size > limit) {
+                    break;
+                }
+                data.resize(static_cast<qsizetype>(std::min<qint64>(limit + 1, size + 65536)));
+            }
+            const ssize_t n =
+                ::read(fd, data.data() + size, static_cast<size_t>(data.size() - size));
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                if (n == 0) {
+                    data.truncate(static_cast<qsizetype>(size));
+                    result = std::move(data);
+                }
+                break;
+            }
+            size += n;
+        }
+    }
+    ::close(fd);
+    return result;
+}
+
+bool isInsideFolder(const QString& realPath, const QString& folder) {
+    if (folder.isEmpty()) {
+        return false;
+    }
+    return folder.endsWith(QLatin1Char('/')) ? realPath.startsWith(folder)
+                                             : realPath.startsWith(folder + QLatin1Char('/'));
+}
+
 } // namespace
+
+void THelpBrowser::setHelpFile(const QString& helpFile) {
+    const QFileInfo info(helpFile);
+    helpFile_ = QDir::cleanPath(info.absoluteFilePath());
+    folder_ = QFileInfo(info.absolutePath()).canonicalFilePath();
+}
+
+QVariant THelpBrowser::loadResource(int type, const QUrl& name) {
+    // What is refused is an empty value, not a null one: for a null one the
+    // document would go and read the file itself.
+    const QVariant refused = QVariant(QByteArray());
+    if (name.scheme() == QLatin1String("qrc")) {
+        return QTextBrowser::loadResource(type, name); // built into the program
+    }
+    QUrl url = name;
+    if (url.isRelative()) {
+        const QUrl base = source().isEmpty() ? QUrl::fromLocalFile(helpFile_) : source();
+        url = base.resolved(url);
+    }
+    if (!url.isLocalFile() || helpFile_.isEmpty()) {
+        return refused;
+    }
+    const QString path = QDir::cleanPath(QFileInfo(url.toLocalFile()).absoluteFilePath());
+    QString realPath;
+    if (path == helpFile_) {
+        realPath = path; // the help file itself, wherever a link of that name leads
+    } else {
+        realPath = QFileInfo(path).canonicalFilePath();
+        if (realPath.isEmpty() || !isInsideFolder(realPath, folder_)) {
+            return refused;
+        }
+    }
+    std::optional<QByteArray> data = readRegularFile(realPath, HelpResourceLimit);
+    return data ? QVariant(*std::move(data)) : refused;
+}
 
 void setApplicationHelpFile(const QString& path) {
     helpFilePath() = path;
@@ -60,7 +156,7 @@ THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     BtnClose->setObjectName(QStringLiteral("BtnClose"));
     BtnClose->setAccessibleName(QStringLiteral("닫기"));
 
-    HelpBrowser = new QTextBrowser(this);
+    HelpBrowser = new THelpBrowser(this);
     HelpBrowser->setObjectName(QStringLiteral("HelpBrowser"));
     HelpBrowser->setAccessibleName(QStringLiteral("도움말 내용"));
     HelpBrowser->setFont(koreanFont(KoreanFont::Gulim, 14));
@@ -94,20 +190,21 @@ THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
 bool THelpWindow::openTopic(const QString& helpFile, const QString& contextString) {
     contentsTopic = contextString;
     const QFileInfo info(helpFile);
-    QFile file(helpFile);
-    if (helpFile.isEmpty() || !info.isFile() || !file.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> contents =
+        helpFile.isEmpty() ? std::nullopt
+                           : readRegularFile(info.absoluteFilePath(), HelpResourceLimit);
+    if (!contents) {
         showUnreadable(helpFile);
         return false;
     }
     // An HTML document, not an old binary help file or anything else.
-    const QString head = QString::fromUtf8(file.read(SniffSize));
-    if (file.error() != QFileDevice::NoError ||
-        !(head.contains(QLatin1String("<html"), Qt::CaseInsensitive) ||
+    const QString head = QString::fromUtf8(contents->left(SniffSize));
+    if (!(head.contains(QLatin1String("<html"), Qt::CaseInsensitive) ||
           Qt::mightBeRichText(head))) {
         showUnreadable(helpFile);
         return false;
     }
-    file.close();
+    HelpBrowser->setHelpFile(helpFile);
 
     // Read afresh each time, so that a help file mended meanwhile shows.
     const QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());

@@ -5,16 +5,41 @@
 #pragma once
 
 #include <QString>
+#include <QTextBrowser>
+#include <QUrl>
 #include <QWidget>
 
 class QPushButton;
-class QTextBrowser;
 
 namespace telvaro {
+
+// The largest file the help window reads: the help file itself, and each picture
+// or style sheet it shows.
+inline constexpr qint64 HelpResourceLimit = 16 * 1024 * 1024;
 
 // The application's help file; set once at start-up.
 void setApplicationHelpFile(const QString& path);
 QString applicationHelpFile();
+
+// The help window's page. Besides the help file it loads only what the help file
+// shows: regular files of at most HelpResourceLimit bytes whose real path (links
+// and ".." resolved) lies inside the help file's folder, and resources built into
+// the program ("qrc:"). Anything else (another folder, a FIFO, a device, the
+// network) is not read and shows as missing.
+class THelpBrowser : public QTextBrowser {
+    Q_OBJECT
+public:
+    using QTextBrowser::QTextBrowser;
+
+    // The help file about to be shown; its folder bounds what is loaded.
+    void setHelpFile(const QString& helpFile);
+
+    QVariant loadResource(int type, const QUrl& name) override;
+
+private:
+    QString helpFile_; // absolute path, as given
+    QString folder_;   // the real path of its folder
+};
 
 // The help window: one per program run, not modal, reused by every request for
 // help. A help file that is missing or cannot be read is reported on the window's
@@ -31,7 +56,7 @@ public:
     QPushButton* BtnContents = nullptr;
     QPushButton* BtnBack = nullptr;
     QPushButton* BtnClose = nullptr;
-    QTextBrowser* HelpBrowser = nullptr;
+    THelpBrowser* HelpBrowser = nullptr;
 
 private:
     void showUnreadable(const QString& helpFile);
