@@ -5,6 +5,7 @@
 #include "engine/errors.h"
 #include "engine/number_text.h"
 #include "telvaro/version.h"
+#include "terminal_text.h"
 
 #include <cerrno>
 #include <charconv>
@@ -124,26 +125,85 @@ private:
     int error_ = 0;
 };
 
-// Writes one report line, "telvaro-cli: " and the text, in a single write where
-// the text is short (a report quoting a long input line is written in pieces
-// rather than copied once more).
-void report(std::FILE* err, std::string_view text) {
-    constexpr std::size_t ShortText = 4096;
-    if (text.size() <= ShortText) {
-        std::string line;
-        line.reserve(ProgramName.size() + 2 + text.size() + 1);
-        line += ProgramName;
-        line += ": ";
-        line += text;
-        line += '\n';
-        std::fwrite(line.data(), 1, line.size(), err);
-    } else {
-        std::fwrite(ProgramName.data(), 1, ProgramName.size(), err);
-        std::fwrite(": ", 1, 2, err);
-        std::fwrite(text.data(), 1, text.size(), err);
-        std::fwrite("\n", 1, 1, err);
+// One report line on standard error. Its bytes go out exactly as given, except
+// to a terminal, which is shown control characters as visible escapes
+// (terminal_text.h), so that a quoted input cannot command it. A line that fits
+// the buffer goes out in a single write; a longer one in pieces, never copied
+// whole.
+class ReportLine {
+public:
+    explicit ReportLine(std::FILE* err) : err_(err), terminal_(::isatty(::fileno(err)) == 1) {}
+
+    void add(std::string_view text) {
+        if (!terminal_) {
+            addBytes(text);
+            return;
+        }
+        while (!text.empty()) {
+            const std::size_t safe = terminalSafePrefix(text);
+            addBytes(text.substr(0, safe));
+            if (safe == text.size())
+                break;
+            char escape[TerminalEscapeSize];
+            addBytes(std::string_view(
+                escape, terminalEscape(static_cast<unsigned char>(text[safe]), escape)));
+            text.remove_prefix(safe + 1);
+        }
     }
-    std::fflush(err);
+
+    void end() {
+        addBytes("\n");
+        flush();
+        std::fflush(err_);
+    }
+
+private:
+    static constexpr std::size_t Size = 8192;
+
+    void addBytes(std::string_view bytes) {
+        if (bytes.size() > Size - used_) {
+            flush();
+            if (bytes.size() > Size) {
+                std::fwrite(bytes.data(), 1, bytes.size(), err_);
+                return;
+            }
+        }
+        std::memcpy(buffer_ + used_, bytes.data(), bytes.size());
+        used_ += bytes.size();
+    }
+
+    void flush() {
+        if (used_ > 0)
+            std::fwrite(buffer_, 1, used_, err_);
+        used_ = 0;
+    }
+
+    std::FILE* err_;
+    bool terminal_;
+    std::size_t used_ = 0;
+    char buffer_[Size];
+};
+
+// Writes one report line: "telvaro-cli: ", the text and then tail.
+void report(std::FILE* err, std::string_view text, std::string_view tail = {}) {
+    ReportLine line(err);
+    line.add(ProgramName);
+    line.add(": ");
+    line.add(text);
+    line.add(tail);
+    line.end();
+}
+
+// Reports an error as errorReportText() has it, without copying the
+// message (which may quote an input line of any length): that function looks at
+// the last character only, so it is given that one alone.
+void reportError(std::FILE* err, std::string_view message) {
+    if (message.empty()) {
+        report(err, errorReportText(message));
+        return;
+    }
+    const std::string last = errorReportText(message.substr(message.size() - 1));
+    report(err, message.substr(0, message.size() - 1), last);
 }
 
 int usageError(std::FILE* err, std::string_view text) {
@@ -305,7 +365,7 @@ public:
             // The results so far go out first, so that the report stands after
             // them where both streams end up in one place.
             out_.flush();
-            report(err_, errorReportText(error.message()));
+            reportError(err_, error.message());
         }
     }
 
@@ -465,7 +525,7 @@ int run(std::span<const std::string_view> args, std::FILE* in, std::FILE* out, s
     } catch (const Error& error) {
         // The conversions report their own errors line by line; any other error
         // of the program ends the run with its report.
-        report(err, errorReportText(error.message()));
+        reportError(err, error.message());
         return ExitFailure;
     } catch (const std::bad_alloc&) {
         // Nothing more may be allocated here.
