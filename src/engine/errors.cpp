@@ -6,18 +6,25 @@
 namespace telvaro {
 
 namespace {
+constexpr std::string_view InvalidValueEnd = "' is not a valid floating point value";
+
 std::string invalidValueMessage(std::string_view text) {
     std::string message;
-    message.reserve(text.size() + 40);
+    message.reserve(1 + text.size() + InvalidValueEnd.size());
     message += '\'';
     message += text;
-    message += "' is not a valid floating point value";
+    message += InvalidValueEnd;
     return message;
 }
 } // namespace
 
 InvalidValueError::InvalidValueError(std::string_view text)
-    : ConversionError(invalidValueMessage(text)), text_(text) {}
+    : ConversionError(invalidValueMessage(text)) {}
+
+std::string_view InvalidValueError::text() const {
+    const std::string& whole = message();
+    return std::string_view(whole).substr(1, whole.size() - 1 - InvalidValueEnd.size());
+}
 
 OverflowError::OverflowError() : ConversionError("Floating point overflow") {}
 

@@ -3,22 +3,26 @@
 // command-line tool's line on standard error), and both take it from message().
 #pragma once
 
-#include <stdexcept>
+#include <exception>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace telvaro {
 
 // Base of every error the program reports.
-class Error : public std::runtime_error {
+class Error : public std::exception {
 public:
     explicit Error(std::string message)
-        : std::runtime_error(message), message_(std::move(message)) {}
+        : message_(std::make_shared<const std::string>(std::move(message))) {}
+    const char* what() const noexcept override { return message_->c_str(); }
     // The whole message; unlike what(), it keeps any NUL of a quoted input.
-    const std::string& message() const { return message_; }
+    const std::string& message() const { return *message_; }
 
 private:
-    std::string message_;
+    // Held once, as a message may quote an input of any length; shared, so that
+    // copying the error cannot throw.
+    std::shared_ptr<const std::string> message_;
 };
 
 // Base of every error that stops a conversion.
@@ -32,10 +36,8 @@ public:
 class InvalidValueError : public ConversionError {
 public:
     explicit InvalidValueError(std::string_view text);
-    const std::string& text() const { return text_; }
-
-private:
-    std::string text_;
+    // The text as given (a view into the message, which quotes it).
+    std::string_view text() const;
 };
 
 // A result beyond the range of its format: "Floating point overflow".
