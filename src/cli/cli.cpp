@@ -161,6 +161,8 @@ private:
     static constexpr std::size_t Size = 8192;
 
     void addBytes(std::string_view bytes) {
+        if (bytes.empty())
+            return;
         if (bytes.size() > Size - used_) {
             flush();
             if (bytes.size() > Size) {
