@@ -15,6 +15,9 @@ class Error : public std::exception {
 public:
     explicit Error(std::string message)
         : message_(std::make_shared<const std::string>(std::move(message))) {}
+    // Copied, never moved from: an error moved from would be left without a message.
+    Error(const Error&) = default;
+    Error& operator=(const Error&) = default;
     const char* what() const noexcept override { return message_->c_str(); }
     // The whole message; unlike what(), it keeps any NUL of a quoted input.
     const std::string& message() const { return *message_; }
