@@ -4,6 +4,8 @@
 
 #include "ui/help.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
