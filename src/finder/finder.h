@@ -1,0 +1,71 @@
+// The unit finder: a few keystrokes to any unit label, measure caption or measure-list
+// name of the catalogue, shared by the window and the command-line tool. No Qt.
+//
+// A query matches case-insensitively after Unicode compatibility normalisation
+// (NFKC: "㎡" is "m2", full-width letters are plain); blanks, "." and parentheses do
+// not count; "²", "2" and "^2" are the same (likewise ³ and ⁴). Hangul matches by
+// syllable and by jamo, so that a syllable still being composed matches ("ㅍ", "펴",
+// "평" all find 평), by initial consonants ("ㄷㅂ" finds 단보) and by its Revised
+// Romanization ("pyeong", "giri" or "gili" for 길이). English names and everyday
+// abbreviations come from the catalogue's alias table ("sq ft", "kWh", "celsius").
+// One typo is tolerated, ranked last.
+//
+// A query of two names joined by a blank, "→", "->", ">" or " to " ("평 m2",
+// "psi to kPa") also yields pairs of rows within one measure.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace telvaro::finder {
+
+// How a name met the query, best first; results are ordered by it.
+enum class MatchKind {
+    ExactLabel,  // the query is the unit's label (or its part before or inside parentheses)
+    LabelPrefix, // the query begins a label
+    Alias,       // an English name or abbreviation from the alias table
+    MeasureName, // the measure's caption or measure-list name
+    Substring,   // the query stands inside a label, alias or measure name
+    Sound,       // by jamo, by initial consonants or by Revised Romanization
+    Typo,        // one letter wrong, missing, extra or two swapped
+};
+
+// One ranked result. A measure match has no row; a pair has a second row in the
+// same measure.
+struct Match {
+    int measure = 0;                // measure code 1..54
+    std::optional<std::size_t> row; // 0-based row of the unit; none for a measure match
+    std::string_view label;         // the row's label; empty for a measure match
+    MatchKind kind = MatchKind::ExactLabel;
+    std::string_view matched; // the catalogue text the query met: a label, an alias,
+                              // a caption or a measure-list name (UTF-8, as stored)
+
+    // Pairs only ("평 m2"): the second row, its label and how it matched. The first
+    // row is the source, the second the target.
+    std::optional<std::size_t> toRow;
+    std::string_view toLabel;
+    MatchKind toKind = MatchKind::ExactLabel;
+    std::string_view toMatched;
+
+    bool isMeasure() const { return !row.has_value(); }
+    bool isPair() const { return toRow.has_value(); }
+};
+
+// All matches of a query over the whole catalogue, best first; ties keep catalogue
+// order (measure code, then row; a measure before its rows). At most `limit` results
+// when limit is not 0. An empty or blank query finds nothing. The query is UTF-8;
+// invalid UTF-8 finds nothing.
+std::vector<Match> find(std::string_view query, std::size_t limit = 0);
+
+// The row of measure `code` that `name` names, when the finder's best match for the
+// name among that measure's rows is a single row (an exact label, an alias, "m2" for
+// "m²" ...); nothing when no row or several equally good rows fit.
+std::optional<std::size_t> resolveRow(int code, std::string_view name);
+
+// Every row of measure `code` that `name` names equally well at the finder's best
+// rank for that measure; empty when none fits. resolveRow() is this with one entry.
+std::vector<std::size_t> candidateRows(int code, std::string_view name);
+
+} // namespace telvaro::finder
