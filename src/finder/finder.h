@@ -59,13 +59,20 @@ struct Match {
 // invalid UTF-8 finds nothing.
 std::vector<Match> find(std::string_view query, std::size_t limit = 0);
 
-// The row of measure `code` that `name` names, when the finder's best match for the
-// name among that measure's rows is a single row (an exact label, an alias, "m2" for
-// "m²" ...); nothing when no row or several equally good rows fit.
+// The rows of measure `code` that `name` names exactly, after the folding the finder
+// applies (case, NFKC, blanks, ".", parentheses, "²" = "2" = "^2"): the whole label
+// first, else the label's part before or inside its parentheses ("m" for
+// "m(meter)"), else an alias ("kilometre", "sq ft"), else the Revised Romanization
+// ("pyeong"). Only the first of these levels that names any row counts; empty when
+// none does. Beginnings, letters, initials and typos do not name a row.
+std::vector<std::size_t> candidateRows(int code, std::string_view name);
+
+// The one row candidateRows() gives, or nothing when it gives none or several.
 std::optional<std::size_t> resolveRow(int code, std::string_view name);
 
-// Every row of measure `code` that `name` names equally well at the finder's best
-// rank for that measure; empty when none fits. resolveRow() is this with one entry.
-std::vector<std::size_t> candidateRows(int code, std::string_view name);
+// The measures that `name` names exactly in the same way: a caption, a measure-list
+// name, an alias ("length") or a romanisation ("giri").
+std::vector<int> candidateMeasures(std::string_view name);
+std::optional<int> resolveMeasure(std::string_view name);
 
 } // namespace telvaro::finder

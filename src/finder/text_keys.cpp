@@ -1,0 +1,256 @@
+#include "finder/text_keys.h"
+
+#include <cstdlib>
+#include <utf8proc.h>
+
+namespace telvaro::finder {
+
+namespace {
+
+constexpr char32_t SyllableFirst = 0xAC00;
+constexpr char32_t SyllableLast = 0xD7A3;
+constexpr int VowelCount = 21;
+constexpr int FinalCount = 28;
+
+// Conjoining jamo: initial consonants, vowels, final consonants.
+constexpr char32_t InitialJamoFirst = 0x1100;
+constexpr char32_t VowelJamoFirst = 0x1161;
+constexpr char32_t FinalJamoFirst = 0x11A8; // final index 1
+
+// Keyboard letters (compatibility jamo) of each initial, vowel and final, a compound
+// as its parts.
+constexpr char32_t InitialLetters[19] = {0x3131, 0x3132, 0x3134, 0x3137, 0x3138, 0x3139, 0x3141,
+                                         0x3142, 0x3143, 0x3145, 0x3146, 0x3147, 0x3148, 0x3149,
+                                         0x314A, 0x314B, 0x314C, 0x314D, 0x314E};
+constexpr char32_t VowelLetters[VowelCount][2] = {
+    {0x314F, 0},      {0x3150, 0},      {0x3151, 0}, {0x3152, 0}, {0x3153, 0},
+    {0x3154, 0},      {0x3155, 0},      {0x3156, 0}, {0x3157, 0}, {0x3157, 0x314F},
+    {0x3157, 0x3150}, {0x3157, 0x3163}, {0x315B, 0}, {0x315C, 0}, {0x315C, 0x3153},
+    {0x315C, 0x3154}, {0x315C, 0x3163}, {0x3160, 0}, {0x3161, 0}, {0x3161, 0x3163},
+    {0x3163, 0}};
+constexpr char32_t FinalLetters[FinalCount][2] = {
+    {0, 0},           {0x3131, 0},      {0x3132, 0},      {0x3131, 0x3145}, {0x3134, 0},
+    {0x3134, 0x3148}, {0x3134, 0x314E}, {0x3137, 0},      {0x3139, 0},      {0x3139, 0x3131},
+    {0x3139, 0x3141}, {0x3139, 0x3142}, {0x3139, 0x3145}, {0x3139, 0x314C}, {0x3139, 0x314D},
+    {0x3139, 0x314E}, {0x3141, 0},      {0x3142, 0},      {0x3142, 0x3145}, {0x3145, 0},
+    {0x3146, 0},      {0x3147, 0},      {0x3148, 0},      {0x314A, 0},      {0x314B, 0},
+    {0x314C, 0},      {0x314D, 0},      {0x314E, 0}};
+
+// Revised Romanization.
+constexpr std::string_view InitialRoman[19] = {"g",  "kk", "n", "d",  "tt", "r", "m",
+                                               "b",  "pp", "s", "ss", "",   "j", "jj",
+                                               "ch", "k",  "t", "p",  "h"};
+constexpr std::string_view VowelRoman[VowelCount] = {"a",  "ae", "ya", "yae", "eo", "e",  "yeo",
+                                                     "ye", "o",  "wa", "wae", "oe", "yo", "u",
+                                                     "wo", "we", "wi", "yu",  "eu", "ui", "i"};
+constexpr std::string_view FinalRoman[FinalCount] = {
+    "",  "k", "k", "k", "n", "n", "n", "t",  "l", "k", "m", "l", "l", "l",
+    "p", "l", "m", "p", "p", "t", "t", "ng", "t", "t", "k", "t", "p", "t"};
+
+// Initial indices used by the sound changes.
+constexpr int IniN = 2, IniR = 5, IniM = 6, IniSilent = 11;
+
+// A final before a silent initial moves over: what stays, and the initial it becomes.
+struct Liaison {
+    int stays;
+    int moves;
+};
+constexpr Liaison Liaisons[FinalCount] = {
+    {0, IniSilent},  {0, 0},  {0, 1},  {1, 9},  {0, 2},  {4, 12}, {4, IniSilent},
+    {0, 3},          {0, 5},  {8, 0},  {8, 6},  {8, 7},  {8, 9},  {8, 16},
+    {8, 17},         {0, 5},  {0, 6},  {0, 7},  {17, 9}, {0, 9},  {0, 10},
+    {21, IniSilent}, {0, 12}, {0, 14}, {0, 15}, {0, 16}, {0, 17}, {0, IniSilent}};
+
+// How a final sounds before a consonant.
+enum class FinalSound { None, K, N, T, L, M, P, Ng };
+constexpr FinalSound FinalSounds[FinalCount] = {
+    FinalSound::None, FinalSound::K, FinalSound::K, FinalSound::K,  FinalSound::N, FinalSound::N,
+    FinalSound::N,    FinalSound::T, FinalSound::L, FinalSound::K,  FinalSound::M, FinalSound::L,
+    FinalSound::L,    FinalSound::L, FinalSound::P, FinalSound::L,  FinalSound::M, FinalSound::P,
+    FinalSound::P,    FinalSound::T, FinalSound::T, FinalSound::Ng, FinalSound::T, FinalSound::T,
+    FinalSound::K,    FinalSound::T, FinalSound::P, FinalSound::T};
+
+struct Syllable {
+    int initial;
+    int vowel;
+    int final;
+};
+
+Syllable split(char32_t c) {
+    const int s = static_cast<int>(c - SyllableFirst);
+    return {s / (VowelCount * FinalCount), (s / FinalCount) % VowelCount, s % FinalCount};
+}
+
+bool ignored(char32_t c) {
+    return c == U' ' || c == U'.' || c == U'(' || c == U')' || c == U'[' || c == U']' ||
+           c == U'^' || c == U'\t' || c == U'\n' || c == U'\r' || c == U'\v' || c == U'\f' ||
+           c == 0x3000;
+}
+
+void append(std::u32string& out, std::string_view ascii) {
+    for (const char c : ascii)
+        out += static_cast<char32_t>(c);
+}
+
+std::u32string romanize(std::u32string_view text, bool bySound) {
+    std::u32string out;
+    out.reserve(text.size() * 3);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!isHangulSyllable(text[i])) {
+            out += text[i];
+            continue;
+        }
+        const Syllable s = split(text[i]);
+        int initial = s.initial;
+        // The sound changes of the previous syllable's final reach this initial.
+        if (bySound && i > 0 && isHangulSyllable(text[i - 1])) {
+            const Syllable p = split(text[i - 1]);
+            if (p.final != 0 && initial == IniSilent) {
+                initial = Liaisons[p.final].moves;
+            } else if (initial == IniN && FinalSounds[p.final] == FinalSound::L) {
+                initial = -1; // "l": 설날
+            } else if (p.final != 0 && initial == IniR) {
+                const FinalSound f = FinalSounds[p.final];
+                if (f == FinalSound::N || f == FinalSound::L)
+                    initial = -1; // "l": 신라, 설레
+                else
+                    initial = IniN; // 종로, 침략, 백리
+            }
+        }
+        if (initial == -1)
+            out += U'l';
+        else
+            append(out, InitialRoman[initial]);
+        append(out, VowelRoman[s.vowel]);
+
+        int final = s.final;
+        std::string_view finalText = FinalRoman[final];
+        if (bySound && final != 0 && i + 1 < text.size() && isHangulSyllable(text[i + 1])) {
+            const Syllable n = split(text[i + 1]);
+            const FinalSound f = FinalSounds[final];
+            if (n.initial == IniSilent) {
+                final = Liaisons[final].stays;
+                finalText = FinalRoman[final];
+            } else if (n.initial == IniN || n.initial == IniM || n.initial == IniR) {
+                if (f == FinalSound::K)
+                    finalText = "ng";
+                else if (f == FinalSound::T)
+                    finalText = "n";
+                else if (f == FinalSound::P)
+                    finalText = "m";
+                else if (f == FinalSound::N && n.initial == IniR)
+                    finalText = "l";
+            }
+        }
+        append(out, finalText);
+    }
+    return out;
+}
+
+} // namespace
+
+bool isHangulSyllable(char32_t c) {
+    return c >= SyllableFirst && c <= SyllableLast;
+}
+
+bool hasHangul(std::u32string_view text) {
+    for (const char32_t c : text)
+        if (isHangulSyllable(c) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3131 && c <= 0x318E))
+            return true;
+    return false;
+}
+
+std::optional<std::u32string> foldName(std::string_view utf8) {
+    utf8proc_uint8_t* mapped = nullptr;
+    const utf8proc_ssize_t length =
+        utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(utf8.data()),
+                     static_cast<utf8proc_ssize_t>(utf8.size()), &mapped,
+                     static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE |
+                                                    UTF8PROC_COMPAT | UTF8PROC_CASEFOLD));
+    if (length < 0)
+        return std::nullopt;
+    std::u32string out;
+    out.reserve(static_cast<std::size_t>(length));
+    for (utf8proc_ssize_t at = 0; at < length;) {
+        utf8proc_int32_t c = 0;
+        const utf8proc_ssize_t n = utf8proc_iterate(mapped + at, length - at, &c);
+        if (n <= 0) {
+            std::free(mapped);
+            return std::nullopt;
+        }
+        at += n;
+        if (!ignored(static_cast<char32_t>(c)))
+            out += static_cast<char32_t>(c);
+    }
+    std::free(mapped);
+    return out;
+}
+
+std::u32string hangulLetters(std::u32string_view text) {
+    std::u32string out;
+    out.reserve(text.size() * 3);
+    const auto add = [&out](const char32_t(&letters)[2]) {
+        for (const char32_t l : letters)
+            if (l != 0)
+                out += l;
+    };
+    for (const char32_t c : text) {
+        if (isHangulSyllable(c)) {
+            const Syllable s = split(c);
+            out += InitialLetters[s.initial];
+            add(VowelLetters[s.vowel]);
+            add(FinalLetters[s.final]);
+        } else if (c >= InitialJamoFirst && c < InitialJamoFirst + 19) {
+            out += InitialLetters[c - InitialJamoFirst];
+        } else if (c >= VowelJamoFirst && c < VowelJamoFirst + VowelCount) {
+            add(VowelLetters[c - VowelJamoFirst]);
+        } else if (c >= FinalJamoFirst && c < FinalJamoFirst + FinalCount - 1) {
+            add(FinalLetters[c - FinalJamoFirst + 1]);
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::u32string initialConsonants(std::u32string_view text) {
+    std::u32string out;
+    for (const char32_t c : text)
+        if (isHangulSyllable(c))
+            out += InitialLetters[split(c).initial];
+    return out;
+}
+
+bool onlyConsonants(std::u32string_view text) {
+    if (text.empty())
+        return false;
+    for (const char32_t c : text) {
+        const bool consonant = (c >= InitialJamoFirst && c < InitialJamoFirst + 19) ||
+                               (c >= FinalJamoFirst && c < FinalJamoFirst + FinalCount - 1) ||
+                               (c >= 0x3131 && c <= 0x314E);
+        if (!consonant)
+            return false;
+    }
+    return true;
+}
+
+std::u32string romanizeByLetters(std::u32string_view text) {
+    return romanize(text, false);
+}
+
+std::u32string romanizeBySound(std::u32string_view text) {
+    return romanize(text, true);
+}
+
+std::string toUtf8(std::u32string_view text) {
+    std::string out;
+    out.reserve(text.size() * 3);
+    for (const char32_t c : text) {
+        utf8proc_uint8_t bytes[4];
+        const utf8proc_ssize_t n = utf8proc_encode_char(static_cast<utf8proc_int32_t>(c), bytes);
+        out.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(n));
+    }
+    return out;
+}
+
+} // namespace telvaro::finder
