@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config git          # toolchain
     clang-format                                  # the layout check of the sources
+    libutf8proc-dev                               # NFKC and case folding (unit finder)
     dpkg-dev file                                 # the Debian package
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins      # Qt 6 Widgets, SVG pictures, platforms
     fonts-nanum                                   # Korean fonts for the Hangul texts

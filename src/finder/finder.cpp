@@ -32,12 +32,24 @@ struct Target {
     std::string_view label;
 };
 
+// Key texts lie one after another in one buffer, for a fast pass over all of them.
 struct Key {
     std::uint32_t target;
     KeyType type;
-    std::u32string text;
+    std::uint32_t offset; // of the text in the buffer
+    std::uint32_t length;
+    std::uint64_t mask;      // characterMask() of the text
     std::string_view source; // the catalogue text the key comes from
 };
+
+// One bit for each character present (folded onto 64 bits): where the query has a
+// character the key lacks, the key holds no copy of the query.
+std::uint64_t characterMask(std::u32string_view text) {
+    std::uint64_t mask = 0;
+    for (const char32_t c : text)
+        mask |= std::uint64_t{1} << (c % 64);
+    return mask;
+}
 
 // A rank: MatchKind and a finer step within it; smaller is better.
 using Score = int;
@@ -108,6 +120,9 @@ public:
 
     const std::vector<Target>& targets() const { return targets_; }
     const std::vector<Key>& keys() const { return keys_; }
+    std::u32string_view text(const Key& key) const {
+        return std::u32string_view(buffer_).substr(key.offset, key.length);
+    }
 
     // First and end key of each measure's rows, for lookups within one measure.
     std::pair<std::size_t, std::size_t> keysOfMeasure(int code) const {
@@ -127,9 +142,11 @@ private:
         if (text.empty())
             return;
         for (std::size_t i = keys_.size(); i-- > 0 && keys_[i].target == target;)
-            if (keys_[i].type == type && keys_[i].text == text)
+            if (keys_[i].type == type && this->text(keys_[i]) == text)
                 return;
-        keys_.push_back({target, type, std::move(text), source});
+        keys_.push_back({target, type, static_cast<std::uint32_t>(buffer_.size()),
+                         static_cast<std::uint32_t>(text.size()), characterMask(text), source});
+        buffer_ += text;
         measureKeys_[static_cast<std::size_t>(targets_[target].measure)].second = keys_.size();
     }
 
@@ -210,6 +227,7 @@ private:
 
     std::vector<Target> targets_;
     std::vector<Key> keys_;
+    std::u32string buffer_;
     std::array<std::pair<std::size_t, std::size_t>, MeasureCount + 1> measureKeys_{};
 };
 
@@ -250,6 +268,8 @@ struct Query {
     std::u32string letters; // Hangul as letters; empty when the query has none
     bool initialsOnly = false;
     bool hangul = false;
+    std::uint64_t textMask = 0;
+    std::uint64_t lettersMask = 0;
 };
 
 std::optional<Query> makeQuery(std::string_view utf8) {
@@ -263,81 +283,111 @@ std::optional<Query> makeQuery(std::string_view utf8) {
         q.letters = hangulLetters(q.text);
         q.initialsOnly = onlyConsonants(q.text);
     }
+    q.textMask = characterMask(q.text);
+    q.lettersMask = characterMask(q.letters);
     return q;
 }
 
 constexpr std::size_t TypoMinimum = 3;       // letters a query needs before a typo counts
 constexpr std::size_t TypoPrefixMinimum = 5; // ... and before a typo in a beginning counts
 
-Score matchKey(const Query& q, const Key& key) {
-    const std::u32string_view text = key.text;
-    Score best = NoScore;
-    const auto consider = [&best](Score s) { best = std::min(best, s); };
+// Where the query stands in a key: the whole key, its beginning, inside, or not at all.
+enum class Place { Whole, Beginning, Inside, None };
 
-    switch (key.type) {
+Place place(std::u32string_view text, std::u32string_view q) {
+    const std::size_t at = text.find(q);
+    if (at == std::u32string_view::npos)
+        return Place::None;
+    if (at != 0)
+        return Place::Inside;
+    return text.size() == q.size() ? Place::Whole : Place::Beginning;
+}
+
+// The score of one key, or NoScore. A typo is looked for only where the target has
+// no better match yet.
+Score matchKey(const Query& q, KeyType type, std::u32string_view text, std::uint64_t mask,
+               bool typoWanted) {
+    switch (type) {
     case KeyType::Letters: {
-        if (!q.hangul || q.initialsOnly)
+        if (!q.hangul || q.initialsOnly || (q.lettersMask & ~mask) != 0)
             return NoScore;
-        if (text == q.letters)
+        switch (place(text, q.letters)) {
+        case Place::Whole:
             return score(MatchKind::Sound, 0);
-        if (startsWith(text, q.letters))
+        case Place::Beginning:
             return score(MatchKind::Sound, text.size() - q.letters.size() <= 2 ? 1 : 2);
-        if (text.find(q.letters) != std::u32string_view::npos)
+        case Place::Inside:
             return score(MatchKind::Sound, 3);
+        case Place::None:
+            return NoScore;
+        }
         return NoScore;
     }
     case KeyType::Initials: {
-        if (!q.initialsOnly)
+        if (!q.initialsOnly || (q.lettersMask & ~mask) != 0)
             return NoScore;
-        if (text == q.letters)
+        switch (place(text, q.letters)) {
+        case Place::Whole:
             return score(MatchKind::Sound, 0);
-        if (startsWith(text, q.letters))
+        case Place::Beginning:
             return score(MatchKind::Sound, 1);
-        if (text.find(q.letters) != std::u32string_view::npos)
+        case Place::Inside:
             return score(MatchKind::Sound, 3);
+        case Place::None:
+            return NoScore;
+        }
         return NoScore;
     }
-    case KeyType::Roman:
-        if (q.hangul)
-            return NoScore;
-        if (text == q.text)
-            consider(score(MatchKind::Sound, 0));
-        else if (startsWith(text, q.text))
-            consider(score(MatchKind::Sound, 1));
-        else if (text.find(q.text) != std::u32string_view::npos)
-            consider(score(MatchKind::Sound, 3));
-        break;
-    case KeyType::LabelWhole:
-    case KeyType::LabelPart: {
-        const int step = key.type == KeyType::LabelWhole ? 0 : 1;
-        if (text == q.text)
-            return score(MatchKind::ExactLabel, step);
-        if (startsWith(text, q.text))
-            return score(MatchKind::LabelPrefix, step);
-        if (text.find(q.text) != std::u32string_view::npos)
-            return score(MatchKind::Substring, 0);
+    default:
         break;
     }
+    if (type == KeyType::Roman && q.hangul)
+        return NoScore;
+    const std::uint64_t missing = q.textMask & ~mask;
+    // A typo leaves at most one character of the query out of the key.
+    if (missing != 0 && (!typoWanted || (missing & (missing - 1)) != 0))
+        return NoScore;
+
+    // How each place ranks for this kind of key.
+    Score whole = 0, beginning = 0, inside = 0;
+    switch (type) {
+    case KeyType::LabelWhole:
+        whole = score(MatchKind::ExactLabel, 0);
+        beginning = score(MatchKind::LabelPrefix, 0);
+        inside = score(MatchKind::Substring, 0);
+        break;
+    case KeyType::LabelPart:
+        whole = score(MatchKind::ExactLabel, 1);
+        beginning = score(MatchKind::LabelPrefix, 1);
+        inside = score(MatchKind::Substring, 0);
+        break;
     case KeyType::Alias:
-        if (text == q.text)
-            return score(MatchKind::Alias, 0);
-        if (startsWith(text, q.text))
-            return score(MatchKind::Alias, 1);
-        if (text.find(q.text) != std::u32string_view::npos)
-            return score(MatchKind::Substring, 1);
+        whole = score(MatchKind::Alias, 0);
+        beginning = score(MatchKind::Alias, 1);
+        inside = score(MatchKind::Substring, 1);
         break;
     case KeyType::MeasureName:
-        if (text == q.text)
-            return score(MatchKind::MeasureName, 0);
-        if (startsWith(text, q.text))
-            return score(MatchKind::MeasureName, 1);
-        if (text.find(q.text) != std::u32string_view::npos)
-            return score(MatchKind::Substring, 2);
+        whole = score(MatchKind::MeasureName, 0);
+        beginning = score(MatchKind::MeasureName, 1);
+        inside = score(MatchKind::Substring, 2);
+        break;
+    default: // Roman
+        whole = score(MatchKind::Sound, 0);
+        beginning = score(MatchKind::Sound, 1);
+        inside = score(MatchKind::Sound, 3);
         break;
     }
-    if (best != NoScore)
-        return best;
-    if (q.text.size() >= TypoMinimum && text.size() + 1 >= q.text.size()) {
+    switch (missing != 0 ? Place::None : place(text, q.text)) {
+    case Place::Whole:
+        return whole;
+    case Place::Beginning:
+        return beginning;
+    case Place::Inside:
+        return inside;
+    case Place::None:
+        break;
+    }
+    if (typoWanted && q.text.size() >= TypoMinimum && text.size() + 1 >= q.text.size()) {
         if (oneEditAway(q.text, text, true))
             return score(MatchKind::Typo, 0);
         if (q.text.size() >= TypoPrefixMinimum && oneEditAway(q.text, text, false))
@@ -366,7 +416,8 @@ std::vector<Found> matchName(const Query& q, bool rowsOnly) {
         }
         Found best{target, NoScore, {}};
         for (; i < keys.size() && keys[i].target == target; ++i) {
-            const Score s = matchKey(q, keys[i]);
+            const Score s = matchKey(q, keys[i].type, idx.text(keys[i]), keys[i].mask,
+                                     best.score > score(MatchKind::Typo, 0));
             if (s < best.score) {
                 best.score = s;
                 best.source = keys[i].source;
@@ -490,7 +541,7 @@ void addPairs(std::string_view left, std::string_view right, std::vector<Ranked>
 enum class Exactness { WholeLabel, LabelPart, Alias, Romanisation, None };
 
 Exactness exactness(const Key& key, std::u32string_view name) {
-    if (key.text != name)
+    if (index().text(key) != name)
         return Exactness::None;
     switch (key.type) {
     case KeyType::LabelWhole:
