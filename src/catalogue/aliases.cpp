@@ -665,7 +665,7 @@ constexpr UnitAlias Aliases[] = {
     {50, 0, "K/W", "kelvin per watt"},
 
     // 51 열저항율
-    {51, -1, "열저항율", "thermal resistivity|열저항률"},
+    {51, -1, "열저항율", "thermal resistivity"},
     {51, 0, "m-K/W", "mk/w|metre kelvin per watt"},
 
     // 52 휘도
