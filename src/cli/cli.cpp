@@ -4,9 +4,11 @@
 #include "engine/conversion.h"
 #include "engine/errors.h"
 #include "engine/number_text.h"
+#include "finder/finder.h"
 #include "telvaro/version.h"
 #include "terminal_text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -14,6 +16,7 @@
 #include <new>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace telvaro::cli {
 
@@ -36,9 +39,26 @@ constexpr std::string_view HelpText =
     "                       convert each VALUE or, when none is given, each line\n"
     "                       of standard input, and print the general and the\n"
     "                       scientific display separated by a tab\n"
+    "  convert FROM TO [VALUE ...]\n"
+    "                       the same in the one measure whose units FROM and TO\n"
+    "                       name (telvaro-cli convert 평 m2 3)\n"
+    "  table MEASURE FROM [VALUE ...]\n"
+    "                       convert each value to every unit of the measure: one\n"
+    "                       line per unit with row, label, general and scientific\n"
+    "                       display\n"
+    "  find QUERY ...       list the measures and units the words find, best first:\n"
+    "                       code, caption, row and label (row and label empty for\n"
+    "                       a measure; a pair such as 'psi to kPa' adds the second\n"
+    "                       row and label)\n"
     "\n"
     "MEASURE is a measure code 1..54, a caption or a measure-list name. FROM and TO\n"
     "are a row number counted from 0 or an exact unit label.\n"
+    "Without MEASURE, and in 'table', FROM and TO may also be any name that names\n"
+    "one unit exactly, whatever its case or width: an English name or abbreviation\n"
+    "(kilometre, sq ft, psi), m2 for m², a romanisation (pyeong). Where a name fits\n"
+    "several units, the commands that pick each are shown and the exit status is 2.\n"
+    "'find' also matches beginnings, Hangul letters and initial consonants (ㄷㅂ),\n"
+    "romanisations and one typo; it exits with 1 when nothing matches.\n"
     "Fields are separated by tabs. Values are read and written with the decimal\n"
     "separator of the locale (LC_ALL, LC_NUMERIC, LANG).\n"
     "A value that cannot be converted leaves its output line empty and is reported\n"
@@ -384,7 +404,8 @@ private:
 // Reads the stream in large blocks and hands each line to the converter, without
 // its line end (LF, or CR LF). A last line without LF is a line too. The buffer
 // grows only to hold the longest line. Returns 0, or the errno of a failed read.
-int convertLines(std::FILE* in, ValueConverter& converter, Output& out) {
+template <class LineConverter>
+int convertLines(std::FILE* in, LineConverter& converter, Output& out) {
     std::size_t capacity = InputBlockSize;
     std::unique_ptr<char[]> buffer(new char[capacity]);
     std::size_t begin = 0;   // start of the line not yet converted
@@ -478,6 +499,271 @@ int convertCommand(std::span<const std::string_view> args, std::FILE* in, Output
     return finish(out, err, converter.anyFailed() ? ExitFailure : ExitSuccess);
 }
 
+// ---- Names found by the unit finder: find, table, convert without a measure ----
+
+// A word of a command line as the shell reads it back: bare where it is plain,
+// else in single quotes, or in $'...' with \xHH for control characters.
+void writeShellWord(Output& out, std::string_view word) {
+    const bool plain =
+        !word.empty() && word.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                                "abcdefghijklmnopqrstuvwxyz"
+                                                "0123456789.,+-_/:=@%^") == std::string_view::npos;
+    if (plain) {
+        out.write(word);
+        return;
+    }
+    const bool control = std::any_of(word.begin(), word.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+    });
+    if (!control) {
+        out.put('\'');
+        for (const char c : word) {
+            if (c == '\'')
+                out.write("'\\''");
+            else
+                out.put(c);
+        }
+        out.put('\'');
+        return;
+    }
+    out.write("$'");
+    for (const char c : word) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7f || c == '\'' || c == '\\') {
+            static constexpr char Hex[] = "0123456789abcdef";
+            const char escape[4] = {'\\', 'x', Hex[b >> 4], Hex[b & 15]};
+            out.write(std::string_view(escape, 4));
+        } else {
+            out.put(c);
+        }
+    }
+    out.put('\'');
+}
+
+// The rows of a measure a name stands for: a row number or an exact label as
+// before, else whatever names the finder takes for exactly this unit.
+std::vector<std::size_t> rowsNamed(const TMeasureInfo& measure, std::string_view name) {
+    std::size_t row = 0;
+    if (lookUpRow(measure, name, row))
+        return {row};
+    if (parseRowNumber(name, row))
+        return {};
+    return finder::candidateRows(measure.Code, name);
+}
+
+// What could be meant, as the commands that pick each: "telvaro-cli convert 3 7 5 1".
+struct Choice {
+    int code;
+    std::size_t from;
+    std::size_t to;
+};
+
+int reportChoices(std::string_view message, std::string_view command,
+                  const std::vector<Choice>& choices, bool withTo,
+                  std::span<const std::string_view> values, std::FILE* err) {
+    report(err, message);
+    Output list(err);
+    for (const Choice& c : choices) {
+        list.write(ProgramName);
+        list.put(' ');
+        list.write(command);
+        list.put(' ');
+        writeNumber(list, static_cast<std::size_t>(c.code));
+        list.put(' ');
+        writeNumber(list, c.from);
+        if (withTo) {
+            list.put(' ');
+            writeNumber(list, c.to);
+        }
+        for (const std::string_view value : values) {
+            list.put(' ');
+            writeShellWord(list, value);
+        }
+        list.put('\n');
+    }
+    list.flush();
+    return ExitUsage;
+}
+
+// Converts the values of the arguments or the lines of `in` with a converter and
+// ends the command the way 'convert' does.
+template <class LineConverter>
+int convertAll(LineConverter& converter, std::span<const std::string_view> values, std::FILE* in,
+               Output& out, std::FILE* err) {
+    if (!values.empty()) {
+        for (const std::string_view value : values) {
+            converter.convert(value);
+            if (out.failed())
+                break;
+        }
+    } else if (const int readError = convertLines(in, converter, out); readError != 0) {
+        finish(out, err, ExitFailure);
+        std::string message = "cannot read standard input: ";
+        message += std::strerror(readError);
+        report(err, message);
+        return ExitFailure;
+    }
+    return finish(out, err, converter.anyFailed() ? ExitFailure : ExitSuccess);
+}
+
+// telvaro-cli find QUERY...: the finder's matches, best first.
+int findCommand(std::span<const std::string_view> words, Output& out, std::FILE* err) {
+    std::string query;
+    for (const std::string_view word : words) {
+        if (!query.empty())
+            query += ' ';
+        query += word;
+    }
+    const std::vector<finder::Match> matches = finder::find(query);
+    for (const finder::Match& m : matches) {
+        writeNumber(out, static_cast<std::size_t>(m.measure));
+        out.put('\t');
+        out.write(findMeasure(m.measure)->Caption);
+        out.put('\t');
+        if (m.row)
+            writeNumber(out, *m.row);
+        out.put('\t');
+        out.write(m.label);
+        if (m.isPair()) {
+            out.put('\t');
+            writeNumber(out, *m.toRow);
+            out.put('\t');
+            out.write(m.toLabel);
+        }
+        out.put('\n');
+    }
+    return finish(out, err, matches.empty() ? ExitFailure : ExitSuccess);
+}
+
+// One value converted to every unit of a measure: a line per unit with its row,
+// label and both displays. A value that cannot be read gives one empty line; a unit
+// the value cannot be converted to leaves its displays empty; either is reported.
+class TableConverter {
+public:
+    TableConverter(const TMeasureInfo& measure, std::size_t from, char separator, Output& out,
+                   std::FILE* err)
+        : measure_(measure), from_(from), separator_(separator), out_(out), err_(err) {}
+
+    bool anyFailed() const { return anyFailed_; }
+
+    void convert(std::string_view text) {
+        if (text.empty()) {
+            out_.put('\n');
+            return;
+        }
+        Extended value;
+        try {
+            value = parseValue(text, separator_);
+        } catch (const Error& error) {
+            fail(error);
+            return;
+        }
+        for (std::size_t row = 0; row < measure_.rowCount() && !out_.failed(); ++row) {
+            writeNumber(out_, row);
+            out_.put('\t');
+            out_.write(measure_.Labels[row]);
+            out_.put('\t');
+            try {
+                const DecimalDigits digits =
+                    decimalDigits(convertMeasure(measure_, value, from_, row));
+                char* p = out_.reserve(ResultLineSize);
+                p += formatGeneral(digits, separator_, p);
+                *p++ = '\t';
+                p += formatScientific(digits, separator_, p);
+                *p++ = '\n';
+                out_.commit(p);
+            } catch (const Error& error) {
+                out_.put('\t');
+                fail(error);
+            }
+        }
+    }
+
+private:
+    void fail(const Error& error) {
+        anyFailed_ = true;
+        out_.put('\n');
+        out_.flush();
+        report(err_, errorReportText(error.message()));
+    }
+
+    const TMeasureInfo& measure_;
+    std::size_t from_;
+    char separator_;
+    Output& out_;
+    std::FILE* err_;
+    bool anyFailed_ = false;
+};
+
+// telvaro-cli table MEASURE FROM [VALUE...]
+int tableCommand(std::span<const std::string_view> args, std::FILE* in, Output& out, std::FILE* err,
+                 char separator) {
+    const TMeasureInfo* measure = lookUpMeasure(args[0]);
+    if (measure == nullptr)
+        return unknownMeasure(err, args[0]);
+    const std::vector<std::size_t> rows = rowsNamed(*measure, args[1]);
+    if (rows.empty())
+        return unknownUnit(err, *measure, args[1]);
+    const std::span<const std::string_view> values = args.subspan(2);
+    if (rows.size() > 1) {
+        std::vector<Choice> choices;
+        for (const std::size_t row : rows)
+            choices.push_back({measure->Code, row, 0});
+        std::string message = "'";
+        message += args[1];
+        message += "' names more than one unit of measure ";
+        message += std::to_string(measure->Code);
+        message += " (";
+        message += measure->Caption;
+        message += "); each of these commands picks one:";
+        return reportChoices(message, "table", choices, false, values, err);
+    }
+    TableConverter converter(*measure, rows.front(), separator, out, err);
+    return convertAll(converter, values, in, out, err);
+}
+
+// The measures, and their rows, where two names both name units.
+std::vector<Choice> unitPairsNamed(std::string_view from, std::string_view to) {
+    std::vector<Choice> choices;
+    std::size_t number = 0;
+    if (parseRowNumber(from, number) || parseRowNumber(to, number))
+        return choices; // a row number belongs to a measure named before it
+    for (const TMeasureInfo& measure : allMeasures()) {
+        const std::vector<std::size_t> fromRows = rowsNamed(measure, from);
+        if (fromRows.empty())
+            continue;
+        const std::vector<std::size_t> toRows = rowsNamed(measure, to);
+        for (const std::size_t f : fromRows)
+            for (const std::size_t t : toRows)
+                choices.push_back({measure.Code, f, t});
+    }
+    return choices;
+}
+
+// telvaro-cli convert FROM TO [VALUE...], the measure being the one whose table
+// holds both units. Returns -1 when the first argument may still be a measure (or
+// the names fit nothing), so that the command goes on as 'convert MEASURE ...'.
+int convertByUnitNames(std::span<const std::string_view> args, std::FILE* in, Output& out,
+                       std::FILE* err, char separator) {
+    if (args.size() < 2 || lookUpMeasure(args[0]) != nullptr)
+        return -1;
+    const std::vector<Choice> choices = unitPairsNamed(args[0], args[1]);
+    if (choices.empty())
+        return -1;
+    const std::span<const std::string_view> values = args.subspan(2);
+    if (choices.size() > 1) {
+        std::string message = "'";
+        message += args[0];
+        message += "' and '";
+        message += args[1];
+        message += "' fit more than one pair of units; each of these commands picks one:";
+        return reportChoices(message, "convert", choices, true, values, err);
+    }
+    const Choice& c = choices.front();
+    ValueConverter converter(*findMeasure(c.code), c.from, c.to, separator, out, err);
+    return convertAll(converter, values, in, out, err);
+}
+
 int dispatch(std::span<const std::string_view> args, std::FILE* in, Output& out, std::FILE* err,
              char separator) {
     if (args.empty())
@@ -507,9 +793,21 @@ int dispatch(std::span<const std::string_view> args, std::FILE* in, Output& out,
         return listUnits(*measure, out, err);
     }
     if (command == "convert") {
+        if (const int status = convertByUnitNames(rest, in, out, err, separator); status >= 0)
+            return status;
         if (rest.size() < 3)
             return usageError(err, "'convert' needs MEASURE FROM TO");
         return convertCommand(rest, in, out, err, separator);
+    }
+    if (command == "find") {
+        if (rest.empty())
+            return usageError(err, "'find' needs a QUERY");
+        return findCommand(rest, out, err);
+    }
+    if (command == "table") {
+        if (rest.size() < 2)
+            return usageError(err, "'table' needs MEASURE FROM");
+        return tableCommand(rest, in, out, err, separator);
     }
     std::string message = "unknown command '";
     message += command;

@@ -18,6 +18,7 @@ namespace {
 enum class KeyType : std::uint8_t {
     LabelWhole,  // the whole label
     LabelPart,   // the label's part before or inside its parentheses
+    LabelBase,   // the unit before a qualifier that several rows share ("gal" of "gal(UK)")
     Alias,       // an entry of the alias table
     MeasureName, // caption or measure-list name
     Letters,     // Hangul spelt as keyboard letters
@@ -111,8 +112,9 @@ public:
                 addText(t, KeyType::LabelWhole, label);
                 for (const std::u32string& part : names[row].parts)
                     addFolded(t, KeyType::LabelPart, part, label);
-                if (!names[row].qualified.empty() && uniqueName(names, row))
-                    addFolded(t, KeyType::LabelPart, names[row].qualified, label);
+                if (!names[row].qualified.empty())
+                    addKey(t, uniqueName(names, row) ? KeyType::LabelPart : KeyType::LabelBase,
+                           names[row].qualified, label);
                 addAliases(t, aliasesOf(m.Code, static_cast<int>(row)));
             }
         }
@@ -308,6 +310,8 @@ Place place(std::u32string_view text, std::u32string_view q) {
 Score matchKey(const Query& q, KeyType type, std::u32string_view text, std::uint64_t mask,
                bool typoWanted) {
     switch (type) {
+    case KeyType::LabelBase: // found as the beginning of the whole label
+        return NoScore;
     case KeyType::Letters: {
         if (!q.hangul || q.initialsOnly || (q.lettersMask & ~mask) != 0)
             return NoScore;
@@ -538,7 +542,7 @@ void addPairs(std::string_view left, std::string_view right, std::vector<Ranked>
     }
 }
 
-enum class Exactness { WholeLabel, LabelPart, Alias, Romanisation, None };
+enum class Exactness { WholeLabel, LabelPart, Alias, Romanisation, SharedBase, None };
 
 Exactness exactness(const Key& key, std::u32string_view name) {
     if (index().text(key) != name)
@@ -553,6 +557,8 @@ Exactness exactness(const Key& key, std::u32string_view name) {
         return Exactness::Alias;
     case KeyType::Roman:
         return Exactness::Romanisation;
+    case KeyType::LabelBase:
+        return Exactness::SharedBase;
     case KeyType::Letters:
     case KeyType::Initials:
         break;

@@ -63,8 +63,10 @@ std::vector<Match> find(std::string_view query, std::size_t limit = 0);
 // applies (case, NFKC, blanks, ".", parentheses, "²" = "2" = "^2"): the whole label
 // first, else the label's part before or inside its parentheses ("m" for
 // "m(meter)"), else an alias ("kilometre", "sq ft"), else the Revised Romanization
-// ("pyeong"). Only the first of these levels that names any row counts; empty when
-// none does. Beginnings, letters, initials and typos do not name a row.
+// ("pyeong"), else the unit before a qualifier that several rows share ("gal" for
+// "gal(UK)" and "gal(US)"). Only the first of these levels that names any row
+// counts; empty when none does. Beginnings, letters, initials and typos do not name a
+// row.
 std::vector<std::size_t> candidateRows(int code, std::string_view name);
 
 // The one row candidateRows() gives, or nothing when it gives none or several.
