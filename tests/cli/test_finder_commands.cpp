@@ -1,0 +1,270 @@
+// The commands that take names through the unit finder: find, table, and convert
+// without a measure.
+#include "cli_harness.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+using namespace telvaro::cli;
+using namespace telvaro::cli::test;
+
+namespace {
+
+constexpr const char* Measures =
+    "'; 'telvaro-cli measures' lists the codes, captions and measure-list names\n";
+constexpr const char* Help = "; try 'telvaro-cli --help'\n";
+
+} // namespace
+
+TEST(Find, FirstLinesOfWhatUsersType) {
+    const struct {
+        std::vector<std::string> args;
+        std::string first;
+    } cases[] = {
+        {{"find", "평"}, "2\t면적\t20\t평"},
+        {{"find", "ㄷㅂ"}, "2\t면적\t19\t단보"},
+        {{"find", "ㅈㅂ"}, "2\t면적\t21\t정보"},
+        {{"find", "펴"}, "2\t면적\t20\t평"},
+        {{"find", "pyeong"}, "2\t면적\t20\t평"},
+        {{"find", "giri"}, "1\t길이\t\t"}, // a measure: row and label empty
+        {{"find", "length"}, "1\t길이\t\t"},
+        {{"find", "온도"}, "15\t온도\t\t"},
+        {{"find", "square", "metre"}, "2\t면적\t6\tm²"}, // the words make one query
+        {{"find", "square metre"}, "2\t면적\t6\tm²"},
+        {{"find", "SQ", "FT"}, "2\t면적\t9\tft²"},
+        {{"find", "㎡"}, "2\t면적\t6\tm²"},
+        {{"find", "kWh"}, "10\t에너지\t24\tkWh"},
+        {{"find", "celsius"}, "15\t온도\t0\t섭씨[℃]"},
+        {{"find", "presure"}, "12\t압력\t\t"},
+        {{"find", "psi", "to", "kPa"}, "12\t압력\t16\tpsi\t12\tkPa"}, // a pair: two more fields
+        {{"find", "평 m2"}, "2\t면적\t20\t평\t6\tm²"},
+        {{"find", "psi→kPa"}, "12\t압력\t16\tpsi\t12\tkPa"},
+    };
+    for (const auto& c : cases) {
+        const CliResult r = runCli(c.args);
+        EXPECT_EQ(r.status, ExitSuccess) << c.args[1];
+        EXPECT_EQ(r.err, "") << c.args[1];
+        const std::vector<std::string> out = lines(r.out);
+        ASSERT_FALSE(out.empty()) << c.args[1];
+        EXPECT_EQ(out.front(), c.first) << c.args[1] << "\n" << r.out.substr(0, 300);
+    }
+}
+
+TEST(Find, EveryLineAMatchBestFirst) {
+    const CliResult r = runCli({"find", "m"});
+    ASSERT_EQ(r.status, ExitSuccess);
+    const std::vector<std::string> out = lines(r.out);
+    ASSERT_GE(out.size(), 3u);
+    // Equal matches in catalogue order: "m" is a unit of length and of time.
+    EXPECT_EQ(out[0], "1\t길이\t4\tm(meter)");
+    EXPECT_EQ(out[1], "5\t시간\t6\tm(min)");
+    for (const std::string& line : out) {
+        const std::vector<std::string> f = fields(line);
+        EXPECT_TRUE(f.size() == 4 || f.size() == 6) << line;
+    }
+    EXPECT_EQ(r.out.back(), '\n');
+}
+
+TEST(Find, NothingFoundAndNoQuery) {
+    const CliResult none = runCli({"find", "zzzzzz"});
+    EXPECT_EQ(none.status, ExitFailure);
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(none.err, "");
+    const CliResult blank = runCli({"find", " "});
+    EXPECT_EQ(blank.status, ExitFailure);
+    EXPECT_EQ(blank.out, "");
+    const CliResult invalid = runCli({"find", "\xff"});
+    EXPECT_EQ(invalid.status, ExitFailure);
+    EXPECT_EQ(invalid.out, "");
+
+    const CliResult missing = runCli({"find"});
+    EXPECT_EQ(missing.status, ExitUsage);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(missing.err, std::string("telvaro-cli: 'find' needs a QUERY") + Help);
+}
+
+TEST(Table, EveryUnitOfTheMeasure) {
+    const CliResult r = runCli({"table", "온도", "섭씨", "100", "-40"});
+    EXPECT_EQ(r.status, ExitSuccess);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, "0\t섭씨[℃]\t100\t1.0000E+002\n"
+                     "1\t화씨[℉]\t212\t2.1200E+002\n"
+                     "2\t절대[K]\t373.15\t3.7315E+002\n"
+                     "3\t랭킨[R]\t671.67\t6.7167E+002\n"
+                     "0\t섭씨[℃]\t-40\t-4.0000E+001\n"
+                     "1\t화씨[℉]\t-40\t-4.0000E+001\n"
+                     "2\t절대[K]\t233.15\t2.3315E+002\n"
+                     "3\t랭킨[R]\t419.67\t4.1967E+002\n");
+
+    // The displays are those of 'convert' for the same rows.
+    const CliResult area = runCli({"table", "2", "평", "3"});
+    ASSERT_EQ(area.status, ExitSuccess);
+    const std::vector<std::string> rows = lines(area.out);
+    ASSERT_EQ(rows.size(), 23u);
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const std::vector<std::string> f = fields(rows[row]);
+        ASSERT_EQ(f.size(), 4u) << rows[row];
+        EXPECT_EQ(f[0], std::to_string(row));
+        const CliResult one = runCli({"convert", "2", "20", std::to_string(row), "3"});
+        EXPECT_EQ(f[2] + "\t" + f[3] + "\n", one.out) << rows[row];
+    }
+    EXPECT_EQ(rows[6], "6\tm²\t9.917355\t9.9174E+000");
+}
+
+TEST(Table, FromAnyNameOfOneUnit) {
+    const std::string metre = runCli({"table", "1", "4", "2"}).out;
+    ASSERT_FALSE(metre.empty());
+    for (const char* name : {"m(meter)", "m", "M", "meter", "metre", "미터", "ｍ"})
+        EXPECT_EQ(runCli({"table", "1", name, "2"}).out, metre) << name;
+    const std::string squareFoot = runCli({"table", "면적", "ft²", "1"}).out;
+    for (const char* name : {"ft2", "ft^2", "sq ft", "sqft", "square feet"})
+        EXPECT_EQ(runCli({"table", "면적", name, "1"}).out, squareFoot) << name;
+}
+
+TEST(Table, ValuesFromStandardInputAndFailures) {
+    const CliResult r = runCli({"table", "15", "0"}, "100\n\n12a\n-40\n");
+    EXPECT_EQ(r.status, ExitFailure);
+    const std::vector<std::string> out = lines(r.out);
+    ASSERT_EQ(out.size(), 10u) << r.out;
+    EXPECT_EQ(out[3], "3\t랭킨[R]\t671.67\t6.7167E+002");
+    EXPECT_EQ(out[4], ""); // an empty line stays an empty line
+    EXPECT_EQ(out[5], ""); // a value that cannot be read: an empty line ...
+    EXPECT_EQ(r.err, "telvaro-cli: '12a' is not a valid floating point value.\n"); // ... and this
+    EXPECT_EQ(out[6], "0\t섭씨[℃]\t-40\t-4.0000E+001");
+    EXPECT_EQ(r.err, runCli({"convert", "15", "0", "0", "12a"}).err);
+
+    // A unit the value overflows in keeps its row and label, the displays empty.
+    const CliResult big = runCli({"table", "1", "m", "1e4925"});
+    EXPECT_EQ(big.status, ExitFailure);
+    const std::vector<std::string> rows = lines(big.out);
+    ASSERT_EQ(rows.size(), 29u);
+    EXPECT_EQ(rows[0], "0\tnm\t\t");
+    EXPECT_EQ(rows[5], "5\tkm\t1E4922\t1.0000E+4922");
+    EXPECT_EQ(big.err.find("telvaro-cli: Floating point overflow.\n"), 0u) << big.err;
+}
+
+TEST(Table, WrongArgumentsAndUnitsOfSeveralRows) {
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"table"}, std::string("telvaro-cli: 'table' needs MEASURE FROM") + Help},
+        {{"table", "1"}, std::string("telvaro-cli: 'table' needs MEASURE FROM") + Help},
+        {{"table", "length", "m"}, std::string("telvaro-cli: unknown measure 'length") + Measures},
+        {{"table", "1", "xyz"},
+         "telvaro-cli: unknown unit 'xyz' for measure 1 (길이); 'telvaro-cli units 1' lists its "
+         "rows and labels\n"},
+        {{"table", "1", "29"},
+         "telvaro-cli: unknown unit '29' for measure 1 (길이); 'telvaro-cli units 1' lists its "
+         "rows and labels\n"},
+        {{"table", "3", "gal", "1", "2 3"},
+         "telvaro-cli: 'gal' names more than one unit of measure 3 (체적); each of these "
+         "commands picks one:\n"
+         "telvaro-cli table 3 7 1 '2 3'\n"
+         "telvaro-cli table 3 8 1 '2 3'\n"},
+        {{"table", "3", "gal"},
+         "telvaro-cli: 'gal' names more than one unit of measure 3 (체적); each of these "
+         "commands picks one:\n"
+         "telvaro-cli table 3 7\n"
+         "telvaro-cli table 3 8\n"},
+    };
+    for (const auto& c : cases) {
+        const CliResult r = runCli(c.args, "1\n");
+        EXPECT_EQ(r.status, ExitUsage) << r.err;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, c.err);
+    }
+}
+
+TEST(ConvertByUnitNames, TheMeasureOfBothUnits) {
+    const struct {
+        std::vector<std::string> args;
+        std::string out;
+    } cases[] = {
+        {{"convert", "평", "m2", "3"}, "9.917355\t9.9174E+000\n"},
+        {{"convert", "평", "㎡", "3"}, "9.917355\t9.9174E+000\n"},
+        {{"convert", "pyeong", "square metre", "3"}, "9.917355\t9.9174E+000\n"},
+        {{"convert", "mile", "km", "1", "26.2"}, "1.609344\t1.6093E+000\n42.16481\t4.2165E+001\n"},
+        {{"convert", "MILE", "KM", "1"}, "1.609344\t1.6093E+000\n"},
+        {{"convert", "m", "km", "1"}, "0.001\t1.0000E-003\n"},
+        {{"convert", "psi", "kPa", "1"}, "6.894757\t6.8948E+000\n"},
+        {{"convert", "섭씨", "화씨", "100"}, "212\t2.1200E+002\n"},
+        {{"convert", "celsius", "fahrenheit", "100"}, "212\t2.1200E+002\n"},
+        {{"convert", "근", "kg", "1"}, "0.6\t6.0000E-001\n"},
+        {{"convert", "kWh", "MJ", "1"}, "3.6\t3.6000E+000\n"},
+        {{"convert", "in(inch)", "cm", "1"}, "2.54\t2.5400E+000\n"}, // exact labels too
+    };
+    for (const auto& c : cases) {
+        const CliResult r = runCli(c.args);
+        EXPECT_EQ(r.status, ExitSuccess) << c.args[1] << " " << c.args[2] << r.err;
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out, c.out) << c.args[1] << " " << c.args[2];
+    }
+    // Values from standard input when none are given, also with only FROM and TO.
+    const CliResult in = runCli({"convert", "평", "m2"}, "1\n\n12a\n3");
+    EXPECT_EQ(in.status, ExitFailure);
+    EXPECT_EQ(in.out, "3.305785\t3.3058E+000\n\n\n9.917355\t9.9174E+000\n");
+    EXPECT_EQ(in.err, "telvaro-cli: '12a' is not a valid floating point value.\n");
+}
+
+TEST(ConvertByUnitNames, SeveralFitsShowTheCommandsThatPickEach) {
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        // N-m is a unit of energy and of torque.
+        {{"convert", "kg.f-m", "N-m", "1"},
+         "telvaro-cli: 'kg.f-m' and 'N-m' fit more than one pair of units; each of these "
+         "commands picks one:\n"
+         "telvaro-cli convert 10 31 21 1\n"
+         "telvaro-cli convert 23 2 0 1\n"},
+        // Two gallons; the values quoted as the shell reads them back.
+        {{"convert", "gal", "liter", "1", "it's", "a\tb"},
+         "telvaro-cli: 'gal' and 'liter' fit more than one pair of units; each of these "
+         "commands picks one:\n"
+         "telvaro-cli convert 3 7 5 1 'it'\\''s' $'a\\x09b'\n"
+         "telvaro-cli convert 3 8 5 1 'it'\\''s' $'a\\x09b'\n"},
+        {{"convert", "gal", "liter"},
+         "telvaro-cli: 'gal' and 'liter' fit more than one pair of units; each of these "
+         "commands picks one:\n"
+         "telvaro-cli convert 3 7 5\n"
+         "telvaro-cli convert 3 8 5\n"},
+    };
+    for (const auto& c : cases) {
+        const CliResult r = runCli(c.args, "1\n");
+        EXPECT_EQ(r.status, ExitUsage);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, c.err);
+    }
+    // Each command shown does what it says.
+    EXPECT_EQ(runCli({"convert", "23", "2", "0", "1"}).out,
+              runCli({"convert", "토크", "kg.f-m", "N-m", "1"}).out);
+}
+
+// Names that fit no measure, row numbers and measure names keep the messages and
+// meanings they had before.
+TEST(ConvertByUnitNames, ExistingFormsKeepTheirMeaning) {
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"convert", "foo", "bar", "1"},
+         std::string("telvaro-cli: unknown measure 'foo") + Measures},
+        {{"convert", "평", "0", "1"}, std::string("telvaro-cli: unknown measure '평") + Measures},
+        {{"convert", "0", "평", "m2", "1"},
+         std::string("telvaro-cli: unknown measure '0") + Measures},
+        {{"convert", "55", "평", "m2"}, std::string("telvaro-cli: unknown measure '55") + Measures},
+        {{"convert", "평", "km", "1"}, std::string("telvaro-cli: unknown measure '평") + Measures},
+        {{"convert", "foo", "bar"},
+         std::string("telvaro-cli: 'convert' needs MEASURE FROM TO") + Help},
+        {{"convert", "평"}, std::string("telvaro-cli: 'convert' needs MEASURE FROM TO") + Help},
+    };
+    for (const auto& c : cases) {
+        const CliResult r = runCli(c.args, "1\n");
+        EXPECT_EQ(r.status, ExitUsage) << r.err;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, c.err);
+    }
+    // A caption first is the measure, as before.
+    EXPECT_EQ(runCli({"convert", "면적", "20", "6", "3"}).out, "9.917355\t9.9174E+000\n");
+}
