@@ -476,7 +476,9 @@ std::vector<std::pair<std::string_view, std::string_view>> splits(std::string_vi
     }
     if (!out.empty())
         return out;
-    for (std::size_t at = 0; at < query.size(); ++at) {
+    // Two names seldom take more than a few words; a long text is no pair.
+    constexpr std::size_t MostBlankSplits = 8;
+    for (std::size_t at = 0; at < query.size() && out.size() < MostBlankSplits; ++at) {
         if (query[at] != ' ' && query[at] != '\t')
             continue;
         std::size_t end = at;

@@ -8,7 +8,8 @@
 
 namespace telvaro::finder {
 
-// NFKC, case folding, then blanks, ".", parentheses, square brackets and "^" removed.
+// NFKC, case folding, default-ignorable characters (soft hyphen, zero-width space)
+// dropped, then blanks, ".", parentheses, square brackets and "^" removed.
 // Nothing for invalid UTF-8.
 std::optional<std::u32string> foldName(std::string_view utf8);
 

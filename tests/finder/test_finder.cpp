@@ -252,17 +252,43 @@ TEST(Finder, RowsNamedExactly) {
         std::vector<std::size_t> rows;
     };
     const Case cases[] = {
-        {2, "m2", {6}},        {2, "M^2", {6}},     {2, "㎡", {6}},      {2, "sq ft", {9}},
-        {2, "sqm", {6}},       {2, "pyeong", {20}}, {2, "평", {20}},     {1, "KM", {5}},
-        {1, "kilometre", {5}}, {1, "m", {4}},       {1, "meter", {4}},   {1, "ft", {7}},
-        {1, "mile", {10}},     {1, "mil", {9}},     {7, "ton", {5}}, // "톤" read aloud, before the
-                                                                     // three tons by their base {1,
-                                                                     // "ri", {24}},
-        {5, "m", {6}},         {5, "sec", {5}},     {3, "gal", {7, 8}},  {3, "gallon", {8}},
-        {1, "kilo", {}},       {1, "mi", {10}},     {12, "kpa", {12}},   {15, "c", {0}},
-        {15, "섭씨", {0}},     {15, "℃", {0}},      {10, "N m", {21}},   {2, "ㅍ", {}},
-        {2, "펴", {}},         {2, "m", {}},        {1, "kilomter", {}}, {99, "m", {}},
-        {0, "m", {}},          {44, "mmhg.v", {0}}, {11, "hp", {23}},    {1, "", {}},
+        {2, "m2", {6}},
+        {2, "M^2", {6}},
+        {2, "㎡", {6}},
+        {2, "sq ft", {9}},
+        {2, "sqm", {6}},
+        {2, "pyeong", {20}},
+        {2, "평", {20}},
+        {1, "KM", {5}},
+        {1, "kilometre", {5}},
+        {1, "m", {4}},
+        {1, "meter", {4}},
+        {1, "ft", {7}},
+        {1, "mile", {10}},
+        {1, "mil", {9}},
+        {7, "ton", {5}}, // "톤" read aloud, before the
+                         // three tons by their base {1,
+                         // "ri", {24}},
+        {5, "m", {6}},
+        {5, "sec", {5}},
+        {3, "gal", {7, 8}},
+        {3, "gallon", {8}},
+        {1, "kilo", {}},
+        {1, "mi", {10}},
+        {12, "kpa", {12}},
+        {15, "c", {0}},
+        {15, "섭씨", {0}},
+        {15, "℃", {0}},
+        {10, "N m", {21}},
+        {2, "ㅍ", {}},
+        {2, "펴", {}},
+        {2, "m", {}},
+        {1, "kilomter", {}},
+        {99, "m", {}},
+        {0, "m", {}},
+        {44, "mmhg.v", {0}},
+        {11, "hp", {23}},
+        {1, "", {}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(finder::candidateRows(c.code, c.name), c.rows) << c.code << " " << c.name;
@@ -372,6 +398,7 @@ TEST(FinderText, LettersAndFolding) {
     EXPECT_EQ(finder::initialConsonants(U"AU(천문학단위)"), U"ㅊㅁㅎㄷㅇ");
     EXPECT_EQ(finder::foldName("  Sq. Ft (US) "), U"sqftus");
     EXPECT_EQ(finder::foldName("m^2"), U"m2");
+    EXPECT_EQ(finder::foldName("k\u00ADm\u200B"), U"km"); // soft hyphen, zero-width space
     EXPECT_EQ(finder::foldName("㎡"), U"m2");
     EXPECT_EQ(finder::foldName("\xed\xa0\x80"), std::nullopt); // a surrogate is no UTF-8
     // Letters typed one by one (compatibility jamo) spell what the syllable spells.
