@@ -8,7 +8,8 @@
 // for convert: one output line per value, each line empty or the two displays
 // separated by a tab, an error report exactly when the status says so, and, where
 // the measure and the rows are given as numbers, every line what the engine gives
-// for that value.
+// for that value; for table: a line per unit and value; for find: lines that start
+// with a measure code and its caption, and status 1 exactly when there are none.
 #include "catalogue/catalogue.h"
 #include "cli/cli.h"
 #include "display_grammar.h"
@@ -98,14 +99,25 @@ std::string expectedLine(const telvaro::TMeasureInfo& measure, std::size_t from,
     }
 }
 
-void checkConvert(std::span<const std::string_view> args, std::string_view payload,
-                  std::string_view out, std::string_view err, int status, char sep) {
-    if (args.size() < 4 || status == telvaro::cli::ExitUsage)
-        return;
-    // The values: the arguments after MEASURE FROM TO, else the lines of the input
-    // without their line end (LF, or CR LF; a CR at the very end without an LF
-    // belongs to the last line).
-    std::vector<std::string_view> values(args.begin() + 4, args.end());
+// The measure a command-line name stands for: a code, a caption or a list name.
+const telvaro::TMeasureInfo* namedMeasure(std::string_view name) {
+    if (name.empty() || name.find_first_not_of("0123456789") == name.npos) {
+        const auto code = smallNumber(name);
+        return code ? telvaro::findMeasure(static_cast<int>(*code)) : nullptr;
+    }
+    for (const telvaro::TMeasureInfo& m : telvaro::allMeasures())
+        if (m.Caption == name || m.ListName == name)
+            return &m;
+    return nullptr;
+}
+
+// The values of a command: the arguments from `first` on, else the lines of the
+// input without their line end (LF, or CR LF; a CR at the very end without an LF
+// belongs to the last line).
+std::vector<std::string_view> valuesOf(std::span<const std::string_view> args, std::size_t first,
+                                       std::string_view payload) {
+    std::vector<std::string_view> values(args.begin() + static_cast<std::ptrdiff_t>(first),
+                                         args.end());
     if (values.empty()) {
         values = splitLines(payload);
         const bool lastEnded = !payload.empty() && payload.back() == '\n';
@@ -115,6 +127,16 @@ void checkConvert(std::span<const std::string_view> args, std::string_view paylo
                 line.remove_suffix(1);
         }
     }
+    return values;
+}
+
+void checkConvert(std::span<const std::string_view> args, std::string_view payload,
+                  std::string_view out, std::string_view err, int status, char sep) {
+    if (args.size() < 4 || status == telvaro::cli::ExitUsage)
+        return;
+    // Without a measure ("convert FROM TO VALUE...") the values start one earlier.
+    const bool measureGiven = namedMeasure(args[1]) != nullptr;
+    const std::vector<std::string_view> values = valuesOf(args, measureGiven ? 4 : 3, payload);
     const std::vector<std::string_view> lines = splitLines(out);
     if (lines.size() != values.size() || (!out.empty() && out.back() != '\n'))
         fail("convert: not one output line per value", out);
@@ -122,7 +144,7 @@ void checkConvert(std::span<const std::string_view> args, std::string_view paylo
         fail("convert: the exit status and the error reports disagree", err);
 
     const telvaro::TMeasureInfo* measure = nullptr;
-    const auto code = smallNumber(args[1]);
+    const auto code = measureGiven ? smallNumber(args[1]) : std::nullopt;
     const auto from = smallNumber(args[2]);
     const auto to = smallNumber(args[3]);
     if (code && from && to)
@@ -146,6 +168,74 @@ void checkConvert(std::span<const std::string_view> args, std::string_view paylo
     }
     if (anyFailed != (status == telvaro::cli::ExitFailure))
         fail("convert: the exit status does not tell whether a value failed", err);
+}
+
+// table MEASURE FROM [VALUE...]: per value an empty line (an empty value, or one
+// that cannot be read) or a line per unit, its row, its label and both displays or
+// none.
+void checkTable(std::span<const std::string_view> args, std::string_view payload,
+                std::string_view out, std::string_view err, int status, char sep) {
+    if (args.size() < 3 || status == telvaro::cli::ExitUsage)
+        return;
+    const telvaro::TMeasureInfo* measure = namedMeasure(args[1]);
+    if (measure == nullptr)
+        fail("table: a measure not named so succeeded", args[1]);
+    if ((status == telvaro::cli::ExitSuccess) != err.empty())
+        fail("table: the exit status and the error reports disagree", err);
+    const std::vector<std::string_view> lines = splitLines(out);
+    if (!out.empty() && out.back() != '\n')
+        fail("table: the output does not end a line", out);
+    std::size_t at = 0;
+    for (const std::string_view value : valuesOf(args, 3, payload)) {
+        bool readable = !value.empty();
+        if (readable) {
+            try {
+                telvaro::parseValue(value, sep);
+            } catch (const telvaro::ConversionError&) {
+                readable = false;
+            }
+        }
+        if (!readable) {
+            if (at >= lines.size() || !lines[at].empty())
+                fail("table: no empty line for a value without units", value);
+            ++at;
+            continue;
+        }
+        for (std::size_t row = 0; row < measure->rowCount(); ++row, ++at) {
+            const std::string prefix =
+                std::to_string(row) + '\t' + std::string(measure->Labels[row]) + '\t';
+            if (at >= lines.size() || lines[at].substr(0, prefix.size()) != prefix)
+                fail("table: a unit's line is missing or has another row", value);
+            const std::string_view displays = lines[at].substr(prefix.size());
+            const std::size_t tab = displays.find('\t');
+            telvaro::fuzz::DisplayParts parts;
+            if (displays != "\t" &&
+                (tab == displays.npos ||
+                 !telvaro::fuzz::checkGeneralDisplay(displays.substr(0, tab), sep, parts) ||
+                 !telvaro::fuzz::checkScientificDisplay(displays.substr(tab + 1), sep, parts)))
+                fail("table: a line is not a unit and its two displays", lines[at]);
+        }
+    }
+    if (at != lines.size())
+        fail("table: more lines than values and units", out);
+}
+
+// find QUERY...: lines of code, caption, row and label (and a second row and
+// label for a pair); status 1 exactly when there are none.
+void checkFind(std::string_view out, int status) {
+    if (status == telvaro::cli::ExitUsage)
+        return;
+    if ((status == telvaro::cli::ExitFailure) != out.empty())
+        fail("find: the exit status does not tell whether anything matched", out);
+    for (const std::string_view line : splitLines(out)) {
+        const std::size_t tab = line.find('\t');
+        const auto code = smallNumber(line.substr(0, tab));
+        const telvaro::TMeasureInfo* m =
+            code ? telvaro::findMeasure(static_cast<int>(*code)) : nullptr;
+        if (m == nullptr ||
+            line.substr(tab + 1, m->Caption.size() + 1) != std::string(m->Caption) + '\t')
+            fail("find: a line does not start with a code and its caption", line);
+    }
 }
 
 } // namespace
@@ -183,5 +273,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fail("a usage error without a report", outText);
     if (!args.empty() && args[0] == "convert")
         checkConvert(args, payload, outText, errText, status, sep);
+    if (!args.empty() && args[0] == "table")
+        checkTable(args, payload, outText, errText, status, sep);
+    if (!args.empty() && args[0] == "find")
+        checkFind(outText, status);
     return 0;
 }
