@@ -79,6 +79,10 @@ bool isQualifier(std::u32string_view inner) {
 class Index {
 public:
     Index() {
+        // Room for every key, so that building moves none of them.
+        keys_.reserve(4096);        // some 3,100 keys
+        buffer_.reserve(32 * 1024); // of some 22,000 characters
+        targets_.reserve(1024);
         const std::span<const UnitAlias> aliases = unitAliases();
         std::size_t nextAlias = 0;
         const auto aliasesOf = [&](int code, int row) {

@@ -1,5 +1,6 @@
 #include "finder/text_keys.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utf8proc.h>
 
@@ -161,6 +162,19 @@ bool hasHangul(std::u32string_view text) {
 }
 
 std::optional<std::u32string> foldName(std::string_view utf8) {
+    // ASCII is its own normal form; folding it is lowering its capitals.
+    if (std::all_of(utf8.begin(), utf8.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        std::u32string out;
+        out.reserve(utf8.size());
+        for (const char c : utf8) {
+            const char32_t folded = c >= 'A' && c <= 'Z' ? static_cast<char32_t>(c - 'A' + 'a')
+                                                         : static_cast<char32_t>(c);
+            if (!ignored(folded))
+                out += folded;
+        }
+        return out;
+    }
     utf8proc_uint8_t* mapped = nullptr;
     const utf8proc_ssize_t length = utf8proc_map(
         reinterpret_cast<const utf8proc_uint8_t*>(utf8.data()),
