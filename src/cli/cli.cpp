@@ -540,14 +540,18 @@ void writeShellWord(Output& out, std::string_view word) {
     out.put('\'');
 }
 
+bool onlyDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 // The rows of a measure a name stands for: a row number or an exact label as
 // before, else whatever names the finder takes for exactly this unit.
 std::vector<std::size_t> rowsNamed(const TMeasureInfo& measure, std::string_view name) {
     std::size_t row = 0;
     if (lookUpRow(measure, name, row))
         return {row};
-    if (parseRowNumber(name, row))
-        return {};
+    if (onlyDigits(name))
+        return {}; // a row number, even one too large to read, is never a name
     return finder::candidateRows(measure.Code, name);
 }
 
@@ -725,8 +729,7 @@ int tableCommand(std::span<const std::string_view> args, std::FILE* in, Output& 
 // The measures, and their rows, where two names both name units.
 std::vector<Choice> unitPairsNamed(std::string_view from, std::string_view to) {
     std::vector<Choice> choices;
-    std::size_t number = 0;
-    if (parseRowNumber(from, number) || parseRowNumber(to, number))
+    if (onlyDigits(from) || onlyDigits(to))
         return choices; // a row number belongs to a measure named before it
     for (const TMeasureInfo& measure : allMeasures()) {
         const std::vector<std::size_t> fromRows = rowsNamed(measure, from);

@@ -109,6 +109,10 @@ TEST(Table, EveryUnitOfTheMeasure) {
         EXPECT_EQ(f[2] + "\t" + f[3] + "\n", one.out) << rows[row];
     }
     EXPECT_EQ(rows[6], "6\tm²\t9.917355\t9.9174E+000");
+
+    // The locale's decimal separator, read and written.
+    const CliResult comma = runCli({"table", "15", "c", "1,5"}, {}, ',');
+    EXPECT_EQ(lines(comma.out).at(1), "1\t화씨[℉]\t34,7\t3,4700E+001");
 }
 
 TEST(Table, FromAnyNameOfOneUnit) {
@@ -254,6 +258,10 @@ TEST(ConvertByUnitNames, ExistingFormsKeepTheirMeaning) {
         {{"convert", "0", "평", "m2", "1"},
          std::string("telvaro-cli: unknown measure '0") + Measures},
         {{"convert", "55", "평", "m2"}, std::string("telvaro-cli: unknown measure '55") + Measures},
+        {{"convert", "99999999999999999999999", "평", "m2"},
+         std::string("telvaro-cli: unknown measure '99999999999999999999999") + Measures},
+        {{"convert", "평", "99999999999999999999999", "1"},
+         std::string("telvaro-cli: unknown measure '평") + Measures},
         {{"convert", "평", "km", "1"}, std::string("telvaro-cli: unknown measure '평") + Measures},
         {{"convert", "foo", "bar"},
          std::string("telvaro-cli: 'convert' needs MEASURE FROM TO") + Help},
