@@ -55,8 +55,10 @@ struct Match {
 
 // All matches of a query over the whole catalogue, best first; ties keep catalogue
 // order (measure code, then row; a measure before its rows). At most `limit` results
-// when limit is not 0. An empty or blank query finds nothing. The query is UTF-8;
-// invalid UTF-8 finds nothing.
+// when limit is not 0. A pair ranks as the worse of its two names and, at equal
+// rank, after the single matches; within each measure it pairs the best rows for
+// either name. An empty or blank query finds nothing. The query is UTF-8; invalid
+// UTF-8 finds nothing.
 std::vector<Match> find(std::string_view query, std::size_t limit = 0);
 
 // The rows of measure `code` that `name` names exactly, after the folding the finder
