@@ -40,6 +40,7 @@ struct Key {
     std::uint32_t offset; // of the text in the buffer
     std::uint32_t length;
     std::uint64_t mask;      // characterMask() of the text
+    std::uint32_t opening;   // of a whole label: where its parentheses were, else 0
     std::string_view source; // the catalogue text the key comes from
 };
 
@@ -114,6 +115,7 @@ public:
                 const std::string_view label = m.Labels[row];
                 const auto t = addTarget(m.Code, static_cast<int>(row), label);
                 addText(t, KeyType::LabelWhole, label);
+                markOpening(t, label);
                 for (const std::u32string& part : names[row].parts)
                     addFolded(t, KeyType::LabelPart, part, label);
                 if (!names[row].qualified.empty())
@@ -151,9 +153,20 @@ private:
             if (keys_[i].type == type && this->text(keys_[i]) == text)
                 return;
         keys_.push_back({target, type, static_cast<std::uint32_t>(buffer_.size()),
-                         static_cast<std::uint32_t>(text.size()), characterMask(text), source});
+                         static_cast<std::uint32_t>(text.size()), characterMask(text), 0, source});
         buffer_ += text;
         measureKeys_[static_cast<std::size_t>(targets_[target].measure)].second = keys_.size();
+    }
+
+    // "m(meter)" folds to "mmeter": "mm" begins that text but not the label.
+    void markOpening(std::uint32_t target, std::string_view label) {
+        const std::size_t open = label.find_first_of("([");
+        if (open == 0 || open == std::string_view::npos)
+            return;
+        const std::size_t before = foldName(label.substr(0, open)).value_or(U"").size();
+        for (std::size_t i = keys_.size(); i-- > 0 && keys_[i].target == target;)
+            if (keys_[i].type == KeyType::LabelWhole)
+                keys_[i].opening = static_cast<std::uint32_t>(before);
     }
 
     // A text and, where it holds Hangul, its letters, initials and romanisations.
@@ -311,8 +324,9 @@ Place place(std::u32string_view text, std::u32string_view q) {
 
 // The score of one key, or NoScore. A typo is looked for only where the target has
 // no better match yet.
-Score matchKey(const Query& q, KeyType type, std::u32string_view text, std::uint64_t mask,
-               bool typoWanted) {
+Score matchKey(const Query& q, const Key& key, std::u32string_view text, bool typoWanted) {
+    const KeyType type = key.type;
+    const std::uint64_t mask = key.mask;
     switch (type) {
     case KeyType::LabelBase: // found as the beginning of the whole label
         return NoScore;
@@ -389,7 +403,8 @@ Score matchKey(const Query& q, KeyType type, std::u32string_view text, std::uint
     case Place::Whole:
         return whole;
     case Place::Beginning:
-        return beginning;
+        // Beyond the opening parenthesis the query runs into the other part.
+        return key.opening != 0 && q.text.size() > key.opening ? inside : beginning;
     case Place::Inside:
         return inside;
     case Place::None:
@@ -424,8 +439,8 @@ std::vector<Found> matchName(const Query& q, bool rowsOnly) {
         }
         Found best{target, NoScore, {}};
         for (; i < keys.size() && keys[i].target == target; ++i) {
-            const Score s = matchKey(q, keys[i].type, idx.text(keys[i]), keys[i].mask,
-                                     best.score > score(MatchKind::Typo, 0));
+            const Score s =
+                matchKey(q, keys[i], idx.text(keys[i]), best.score > score(MatchKind::Typo, 0));
             if (s < best.score) {
                 best.score = s;
                 best.source = keys[i].source;

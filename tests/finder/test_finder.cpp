@@ -209,6 +209,12 @@ TEST(Finder, RanksByKindThenCatalogueOrder) {
     ASSERT_GE(m.size(), 2u);
     EXPECT_TRUE(same(m[0], 1, "m(meter)")) << describeAll(m);
     EXPECT_TRUE(same(m[1], 5, "m(min)")) << describeAll(m);
+    // "C(Coulomb)" folds to "ccoulomb", yet "cc" does not begin the label "C".
+    const std::vector<finder::Match> cc = finder::find("cc");
+    const auto coulomb = std::find_if(
+        cc.begin(), cc.end(), [](const finder::Match& x) { return same(x, 35, "C(Coulomb)"); });
+    ASSERT_NE(coulomb, cc.end()) << describeAll(cc, 20);
+    EXPECT_EQ(coulomb->kind, MatchKind::Substring);
     // The measure before the measures its caption begins.
     const std::vector<finder::Match> t = finder::find("온도");
     ASSERT_GE(t.size(), 2u);
