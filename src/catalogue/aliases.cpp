@@ -256,7 +256,7 @@ constexpr UnitAlias Aliases[] = {
     {10, 7, "cal", "calorie|calories|small calorie|칼로리"},
     {10, 8, "cal(th)", "thermochemical calorie"},
     {10, 9, "cal(mean)", "mean calorie"},
-    {10, 10, "kcal", "kilocalorie|kilocalories|large calorie|Cal|food calorie|킬로칼로리"},
+    {10, 10, "kcal", "kilocalorie|kilocalories|large calorie|food calorie|킬로칼로리"},
     {10, 11, "dyne-cm", "dyne centimetre|dyn cm"},
     {10, 12, "erg", "ergs|에르그"},
     {10, 13, "eV", "electronvolt|electron volt|electronvolts|전자볼트"},

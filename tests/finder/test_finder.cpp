@@ -338,6 +338,24 @@ TEST(Finder, MeasureNamesAreNoUnitNames) {
     }
 }
 
+// Every alias names its own unit, and only it, within its measure (no label, part or
+// other alias of the measure takes the name), and every measure name its measure.
+TEST(Finder, EveryAliasNamesItsOwnUnit) {
+    for (const UnitAlias& a : unitAliases()) {
+        for (std::string_view names = a.Names; !names.empty();) {
+            const std::size_t bar = names.find('|');
+            const std::string_view name = names.substr(0, bar);
+            if (a.Row < 0)
+                EXPECT_EQ(finder::candidateMeasures(name), std::vector<int>{a.Code}) << name;
+            else
+                EXPECT_EQ(finder::candidateRows(a.Code, name),
+                          std::vector<std::size_t>{static_cast<std::size_t>(a.Row)})
+                    << a.Code << " " << a.Label << ": " << name;
+            names = bar == std::string_view::npos ? std::string_view{} : names.substr(bar + 1);
+        }
+    }
+}
+
 // The alias table reads against the catalogue: each entry repeats its row's label or
 // its measure's caption, entries stand in catalogue order, every measure has names.
 TEST(Finder, AliasTableMatchesTheCatalogue) {
