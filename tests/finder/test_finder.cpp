@@ -383,6 +383,31 @@ TEST(Finder, AliasTableMatchesTheCatalogue) {
         EXPECT_TRUE(measureNamed[static_cast<std::size_t>(code)]) << code;
 }
 
+// Every Hangul label and caption is found by its romanisation, its letters and its
+// initial consonants.
+TEST(Finder, EveryHangulNameByRomanisationLettersAndInitials) {
+    int checked = 0;
+    for (const TMeasureInfo& m : allMeasures()) {
+        std::vector<std::pair<std::string_view, std::string_view>> names; // text, row label
+        names.emplace_back(m.Caption, "");
+        for (const std::string_view label : m.Labels)
+            names.emplace_back(label, label);
+        for (const auto& [text, label] : names) {
+            const std::u32string folded = finder::foldName(text).value();
+            if (!finder::hasHangul(folded))
+                continue;
+            ++checked;
+            for (const std::string& query : {finder::toUtf8(finder::romanizeBySound(folded)),
+                                             finder::toUtf8(finder::romanizeByLetters(folded)),
+                                             finder::toUtf8(finder::hangulLetters(folded)),
+                                             finder::toUtf8(finder::initialConsonants(folded))})
+                EXPECT_TRUE(contains(finder::find(query), m.Code, label))
+                    << m.Code << " " << text << " by " << query;
+        }
+    }
+    EXPECT_GT(checked, 60);
+}
+
 TEST(FinderText, RevisedRomanization) {
     struct Case {
         std::u32string_view hangul;
