@@ -238,3 +238,24 @@ TEST(Program, DecimalSeparatorFromTheLocale) {
         EXPECT_EQ(r.status, 1);
     }
 }
+
+// The finder's commands through the real program, Hangul and NFKC included.
+TEST(Program, FindsUnitsByName) {
+    const ProcessResult find = runProgram({"find", "ㄷㅂ"});
+    EXPECT_EQ(find.status, 0);
+    EXPECT_EQ(find.out, "2\t면적\t19\t단보\n");
+    EXPECT_EQ(find.err, "");
+
+    const ProcessResult convert = runProgram({"convert", "평", "㎡"}, "3\n");
+    EXPECT_EQ(convert.status, 0);
+    EXPECT_EQ(convert.out, "9.917355\t9.9174E+000\n");
+
+    const ProcessResult table = runProgram({"table", "온도", "celsius", "100"});
+    EXPECT_EQ(table.status, 0);
+    EXPECT_EQ(table.out.rfind("0\t섭씨[℃]\t100\t1.0000E+002\n1\t화씨[℉]\t212\t", 0), 0u)
+        << table.out;
+
+    const ProcessResult nothing = runProgram({"find", "zzzzzz"});
+    EXPECT_EQ(nothing.status, 1);
+    EXPECT_EQ(nothing.out, "");
+}
