@@ -502,7 +502,8 @@ int convertCommand(std::span<const std::string_view> args, std::FILE* in, Output
 // ---- Names found by the unit finder: find, table, convert without a measure ----
 
 // A word of a command line as the shell reads it back: bare where it is plain,
-// else in single quotes, or in $'...' with \xHH for control characters.
+// else in single quotes, or, where it holds a byte a terminal must not be shown
+// (terminal_text.h), in $'...' with that byte as \xHH.
 void writeShellWord(Output& out, std::string_view word) {
     const bool plain =
         !word.empty() && word.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ"
@@ -512,10 +513,7 @@ void writeShellWord(Output& out, std::string_view word) {
         out.write(word);
         return;
     }
-    const bool control = std::any_of(word.begin(), word.end(), [](char c) {
-        return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
-    });
-    if (!control) {
+    if (terminalSafePrefix(word) == word.size()) {
         out.put('\'');
         for (const char c : word) {
             if (c == '\'')
@@ -527,15 +525,20 @@ void writeShellWord(Output& out, std::string_view word) {
         return;
     }
     out.write("$'");
-    for (const char c : word) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x20 || b == 0x7f || c == '\'' || c == '\\') {
-            static constexpr char Hex[] = "0123456789abcdef";
-            const char escape[4] = {'\\', 'x', Hex[b >> 4], Hex[b & 15]};
-            out.write(std::string_view(escape, 4));
-        } else {
+    while (!word.empty()) {
+        const std::size_t safe = terminalSafePrefix(word);
+        for (const char c : word.substr(0, safe)) {
+            if (c == '\'' || c == '\\')
+                out.put('\\');
             out.put(c);
         }
+        if (safe == word.size())
+            break;
+        static constexpr char Hex[] = "0123456789abcdef";
+        const auto b = static_cast<unsigned char>(word[safe]);
+        const char escape[4] = {'\\', 'x', Hex[b >> 4], Hex[b & 15]};
+        out.write(std::string_view(escape, 4));
+        word.remove_prefix(safe + 1);
     }
     out.put('\'');
 }
@@ -688,7 +691,7 @@ private:
         anyFailed_ = true;
         out_.put('\n');
         out_.flush();
-        report(err_, errorReportText(error.message()));
+        reportError(err_, error.message());
     }
 
     const TMeasureInfo& measure_;

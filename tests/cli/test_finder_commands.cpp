@@ -228,6 +228,15 @@ TEST(ConvertByUnitNames, SeveralFitsShowTheCommandsThatPickEach) {
          "commands picks one:\n"
          "telvaro-cli convert 3 7 5 1 'it'\\''s' $'a\\x09b'\n"
          "telvaro-cli convert 3 8 5 1 'it'\\''s' $'a\\x09b'\n"},
+        // Bytes a terminal must not be shown: ESC, a C1 control, a stray byte.
+        {{"convert", "gal", "liter", "\x1b[2J",
+          "\xc2\x9b"
+          "1",
+          "\xff'\\"},
+         "telvaro-cli: 'gal' and 'liter' fit more than one pair of units; each of these "
+         "commands picks one:\n"
+         "telvaro-cli convert 3 7 5 $'\\x1b[2J' $'\\xc2\\x9b1' $'\\xff\\'\\\\'\n"
+         "telvaro-cli convert 3 8 5 $'\\x1b[2J' $'\\xc2\\x9b1' $'\\xff\\'\\\\'\n"},
         {{"convert", "gal", "liter"},
          "telvaro-cli: 'gal' and 'liter' fit more than one pair of units; each of these "
          "commands picks one:\n"
