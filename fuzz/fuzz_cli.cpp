@@ -101,9 +101,13 @@ std::string expectedLine(const telvaro::TMeasureInfo& measure, std::size_t from,
 
 // The measure a command-line name stands for: a code, a caption or a list name.
 const telvaro::TMeasureInfo* namedMeasure(std::string_view name) {
-    if (name.empty() || name.find_first_not_of("0123456789") == name.npos) {
-        const auto code = smallNumber(name);
-        return code ? telvaro::findMeasure(static_cast<int>(*code)) : nullptr;
+    if (!name.empty() && name.find_first_not_of("0123456789") == name.npos) {
+        // Leading zeros of any length; a number too large for size_t names nothing.
+        std::size_t code = 0;
+        const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), code);
+        if (ec != std::errc{} || end != name.data() + name.size() || code > 54)
+            return nullptr;
+        return telvaro::findMeasure(static_cast<int>(code));
     }
     for (const telvaro::TMeasureInfo& m : telvaro::allMeasures())
         if (m.Caption == name || m.ListName == name)
