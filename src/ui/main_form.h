@@ -25,6 +25,8 @@ class QPushButton;
 
 namespace telvaro {
 
+class TFinderPopup;
+
 // A unit list: one row always selected. userSelected() is emitted for every
 // selection made by the user: a press on a row (also the row already selected)
 // and every change of the row by dragging or by keyboard; never for a selection
@@ -136,6 +138,40 @@ public:
     // The tag of a measure or favourites button: its measure code.
     static int tagOf(const QObject* button);
 
+    // Unit commands, in 유틸리티 after its own items, behind a separator.
+    QAction* MenuUnitsSeparator = nullptr; // 유틸리티 › separator before the unit commands
+    QAction* MenuFindUnit = nullptr;       // 유틸리티 › 단위 찾기... (Ctrl+F)
+    QAction* MenuSwapUnits = nullptr;      // 유틸리티 › 단위 바꾸기 (Ctrl+R)
+    QAction* MenuCopyGeneral = nullptr;    // 유틸리티 › 일반 표기 복사 (Ctrl+Shift+C)
+    QAction* MenuCopyScientific = nullptr; // 유틸리티 › 과학 표기 복사 (Ctrl+Alt+C)
+    QAction* MenuSourceUp = nullptr;       // 유틸리티 › 원래 단위 위로 (Alt+Up)
+    QAction* MenuSourceDown = nullptr;     // 유틸리티 › 원래 단위 아래로 (Alt+Down)
+    QAction* MenuTargetUp = nullptr;       // 유틸리티 › 바꿀 단위 위로 (Alt+Shift+Up)
+    QAction* MenuTargetDown = nullptr; // 유틸리티 › 바꿀 단위 아래로 (Alt+Shift+Down)
+    QAction* MenuAllUnits = nullptr;   // 유틸리티 › 모든 단위로 환산... (Ctrl+T)
+    QMenu* ResultMenu = nullptr;       // context menu of Edit2 and Edit3: 복사
+    QAction* ResultMenuCopy = nullptr; // 복사: the whole text of the field
+    TFinderPopup* FinderPopup = nullptr; // the 단위 찾기 popup; made at its first use
+
+    // The finder popup over the conversion area.
+    void MenuFindUnitClick();
+    // A choice in the finder popup: a measure (row < 0), a unit, or a pair of
+    // units (toRow >= 0).
+    void FindUnitChoose(int measure, int row, int toRow);
+    // Swaps the selected rows of the two lists and converts.
+    void MenuSwapUnitsClick();
+    // Copies the text of Edit2 or Edit3 to the clipboard.
+    void MenuCopyGeneralClick();
+    void MenuCopyScientificClick();
+    // Moves the selected row of ListBox1 or ListBox2 by one and converts.
+    void MenuSourceUpClick();
+    void MenuSourceDownClick();
+    void MenuTargetUpClick();
+    void MenuTargetDownClick();
+    // The value of Edit1 from the source row in every unit of the measure; the
+    // row chosen there becomes the target.
+    void MenuAllUnitsClick();
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -154,6 +190,14 @@ private:
     void showResult();
     // Runs a handler through the error report.
     void run(void (TForm1::*handler)());
+
+    // The unit commands: menu items, result fields, context menu.
+    void createUnitCommands();
+    // Edit1 with the focus and its whole text selected.
+    void backToInput();
+    void copyResult(const QLineEdit* field);
+    void stepRow(QListWidget* list, int step);
+    void showResultMenu(QLineEdit* field, const QPoint& at);
 
     QString programDir_;
     bool activated_ = false;

@@ -284,7 +284,8 @@ private slots:
         start();
         struct Item {
             const char* name;
-            const char* caption; // "-" for a separator
+            const char* caption;   // "-" for a separator
+            const char* keys = ""; // the shortcut; the menu's own items have none
         };
         struct Menu {
             const char* name;
@@ -297,7 +298,18 @@ private slots:
              "유틸리티",
              {{"N2", "계산기"},
               {"MenuViewConstTable", "상수 테이블"},
-              {"MenuMagnitude", "접두어 크기"}}},
+              {"MenuMagnitude", "접두어 크기"},
+              // The unit commands, after the menu's own items.
+              {"MenuUnitsSeparator", "-"},
+              {"MenuFindUnit", "단위 찾기...", "Ctrl+F"},
+              {"MenuSwapUnits", "단위 바꾸기", "Ctrl+R"},
+              {"MenuCopyGeneral", "일반 표기 복사", "Ctrl+Shift+C"},
+              {"MenuCopyScientific", "과학 표기 복사", "Ctrl+Alt+C"},
+              {"MenuSourceUp", "원래 단위 위로", "Alt+Up"},
+              {"MenuSourceDown", "원래 단위 아래로", "Alt+Down"},
+              {"MenuTargetUp", "바꿀 단위 위로", "Alt+Shift+Up"},
+              {"MenuTargetDown", "바꿀 단위 아래로", "Alt+Shift+Down"},
+              {"MenuAllUnits", "모든 단위로 환산...", "Ctrl+T"}}},
             {"H1", "도움말(&H)", {{"N3", "도움말 내용"}, {"N4", "-"}, {"N5", "이 프로그램은..."}}},
         };
         const QList<QAction*> menus = form->menuBar()->actions();
@@ -316,7 +328,8 @@ private slots:
                     QVERIFY(action->isSeparator());
                 } else {
                     QCOMPARE(action->text(), QString::fromUtf8(item.caption));
-                    QVERIFY(action->shortcut().isEmpty());
+                    QCOMPARE(action->shortcut(), QKeySequence(QString::fromLatin1(item.keys),
+                                                              QKeySequence::PortableText));
                 }
             }
         }

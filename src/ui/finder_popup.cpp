@@ -1,0 +1,174 @@
+#include "finder_popup.h"
+
+#include "catalogue/catalogue.h"
+#include "fonts.h"
+#include "text.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+namespace telvaro {
+
+// --- TFinderEdit -------------------------------------------------------------
+
+TFinderEdit::TFinderEdit(QWidget* parent) : QLineEdit(parent) {
+    // Typed keys change the text; a change inside an input-method event is
+    // reported once the event has also set the new pre-edit text.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!inInputMethod_) {
+            emit queryChanged();
+        }
+    });
+}
+
+QString TFinderEdit::query() const {
+    if (preedit_.isEmpty()) {
+        return text();
+    }
+    const QString committed = text();
+    const qsizetype at = cursorPosition();
+    return committed.left(at) + preedit_ + committed.mid(at);
+}
+
+void TFinderEdit::reset() {
+    preedit_.clear();
+    clear();
+}
+
+void TFinderEdit::inputMethodEvent(QInputMethodEvent* event) {
+    const QString before = query();
+    inInputMethod_ = true;
+    QLineEdit::inputMethodEvent(event);
+    inInputMethod_ = false;
+    preedit_ = event->preeditString();
+    if (query() != before) {
+        emit queryChanged();
+    }
+}
+
+// --- TFinderPopup ------------------------------------------------------------
+
+TFinderPopup::TFinderPopup(QWidget* owner) : QFrame(owner, Qt::Popup) {
+    setObjectName(QStringLiteral("FinderPopup"));
+    setAccessibleName(QStringLiteral("단위 찾기"));
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(2);
+    setFont(koreanFont(KoreanFont::Gulim, 13));
+
+    FindLabel = new QLabel(QStringLiteral("단위 찾기"), this);
+    FindLabel->setObjectName(QStringLiteral("FindLabel"));
+    FindLabel->setTextFormat(Qt::PlainText);
+    FindLabel->setFont(koreanFont(KoreanFont::Gulim, 15, true));
+    FindLabel->setAccessibleName(FindLabel->text());
+
+    FindEdit = new TFinderEdit(this);
+    FindEdit->setObjectName(QStringLiteral("FindEdit"));
+    FindEdit->setFont(koreanFont(KoreanFont::Gulim, 15));
+    FindEdit->setAccessibleName(FindLabel->text());
+    FindLabel->setBuddy(FindEdit);
+    FindEdit->installEventFilter(this);
+    connect(FindEdit, &TFinderEdit::queryChanged, this, &TFinderPopup::updateMatches);
+
+    FindList = new QListWidget(this);
+    FindList->setObjectName(QStringLiteral("FindList"));
+    FindList->setAccessibleName(QStringLiteral("찾은 단위"));
+    FindList->setFont(koreanFont(KoreanFont::Gulim, 15));
+    FindList->setSelectionMode(QAbstractItemView::SingleSelection);
+    FindList->setUniformItemSizes(true);
+    FindList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The keyboard stays in the field; the list follows its Up and Down.
+    FindList->setFocusPolicy(Qt::NoFocus);
+    connect(FindList, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { choose(FindList->row(item)); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(4);
+    layout->addWidget(FindLabel);
+    layout->addWidget(FindEdit);
+    layout->addWidget(FindList, 1);
+}
+
+void TFinderPopup::popUp(const QRect& area) {
+    FindEdit->reset();
+    updateMatches();
+    setGeometry(area);
+    show();
+    activateWindow();
+    FindEdit->setFocus(Qt::PopupFocusReason);
+}
+
+QString TFinderPopup::matchText(const finder::Match& match) {
+    const TMeasureInfo* measure = findMeasure(match.measure);
+    const QString caption = measure != nullptr ? toQString(measure->Caption) : QString();
+    if (match.isMeasure()) {
+        return caption;
+    }
+    QString shown = caption + QStringLiteral(" › ") + toQString(match.label);
+    if (match.isPair()) {
+        shown += QStringLiteral(" → ") + toQString(match.toLabel);
+    }
+    return shown;
+}
+
+void TFinderPopup::updateMatches() {
+    matches_ = finder::find(FindEdit->query().toStdString(), MaxMatches);
+    FindList->clear();
+    for (const finder::Match& match : matches_) {
+        FindList->addItem(matchText(match));
+    }
+    if (!matches_.empty()) {
+        FindList->setCurrentRow(0);
+    }
+}
+
+void TFinderPopup::choose(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= matches_.size()) {
+        return;
+    }
+    const finder::Match match = matches_[static_cast<std::size_t>(index)];
+    close();
+    emit chosen(match.measure, match.row ? static_cast<int>(*match.row) : -1,
+                match.toRow ? static_cast<int>(*match.toRow) : -1);
+}
+
+bool TFinderPopup::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FindEdit && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (modifiers == Qt::NoModifier) {
+            switch (key->key()) {
+            case Qt::Key_Up:
+            case Qt::Key_Down: {
+                const int row = FindList->currentRow() + (key->key() == Qt::Key_Up ? -1 : 1);
+                if (row >= 0 && row < FindList->count()) {
+                    FindList->setCurrentRow(row);
+                }
+                return true;
+            }
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                choose(FindList->currentRow());
+                return true;
+            case Qt::Key_Escape:
+                close();
+                return true;
+            default:
+                break;
+            }
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void TFinderPopup::closeEvent(QCloseEvent* event) {
+    // Every way out closes the popup: a choice, Escape, a click outside it. It
+    // is hidden, not destroyed, and serves the next search too.
+    QFrame::closeEvent(event);
+    emit closed();
+}
+
+} // namespace telvaro

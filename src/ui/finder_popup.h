@@ -1,0 +1,80 @@
+// "단위 찾기": a small popup over the conversion area, a field and the units and
+// measures the finder matches for its text.
+#pragma once
+
+#include "finder/finder.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QString>
+#include <vector>
+
+class QLabel;
+class QListWidget;
+
+namespace telvaro {
+
+// The finder's field. Its query is the committed text with the input method's
+// pre-edit text at the caret, so that a syllable still being composed already
+// searches; queryChanged() follows every change of either.
+class TFinderEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TFinderEdit(QWidget* parent);
+
+    QString query() const;
+    // Empties the field and forgets any pre-edit text.
+    void reset();
+
+signals:
+    void queryChanged();
+
+protected:
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+private:
+    QString preedit_;
+    bool inInputMethod_ = false;
+};
+
+// The popup: matches shown as "측정량 › 단위" (a pair as "측정량 › 단위 → 단위",
+// a measure by its caption alone), best first, the first one current. Up and Down
+// move, Enter or a double-click chooses, Escape closes. The keyboard stays in the
+// field throughout.
+class TFinderPopup : public QFrame {
+    Q_OBJECT
+public:
+    explicit TFinderPopup(QWidget* owner);
+
+    QLabel* FindLabel = nullptr;     // "단위 찾기"
+    TFinderEdit* FindEdit = nullptr; // the query
+    QListWidget* FindList = nullptr; // the matches
+
+    // At most this many matches are listed.
+    static constexpr std::size_t MaxMatches = 100;
+
+    // Shows the popup with an empty field over area (global coordinates).
+    void popUp(const QRect& area);
+
+    // The text of a match in the list.
+    static QString matchText(const finder::Match& match);
+
+signals:
+    // A match was chosen and the popup closed: a measure (row < 0), a unit, or a
+    // pair of units (toRow >= 0).
+    void chosen(int measure, int row, int toRow);
+    // The popup has closed, by a choice or not.
+    void closed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void updateMatches();
+    void choose(int index);
+
+    std::vector<finder::Match> matches_;
+};
+
+} // namespace telvaro
