@@ -1,0 +1,578 @@
+// The unit commands of the main window: swapping, copying, stepping the rows and
+// every unit at once, driven with keys, menu and mouse on the offscreen platform.
+#include "catalogue/catalogue.h"
+#include "ui/all_units_form.h"
+#include "ui/favourites_state.h"
+#include "ui/main_form.h"
+#include "ui/select_units_form.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+using namespace telvaro;
+
+namespace {
+
+QString u8(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QWidget* focused() {
+    return QApplication::focusWidget();
+}
+
+void typeText(const QString& text) {
+    QTest::keyClicks(focused(), text);
+}
+
+void pressEnter() {
+    QTest::keyClick(focused(), Qt::Key_Return);
+}
+
+void clickRow(QListWidget* list, int row) {
+    QListWidgetItem* item = list->item(row);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+int selectedRow(const QListWidget* list) {
+    const QList<QListWidgetItem*> items = list->selectedItems();
+    return items.size() == 1 ? list->row(items.front()) : -1;
+}
+
+QStringList labelsOf(int code) {
+    QStringList texts;
+    for (std::string_view label : findMeasure(code)->Labels) {
+        texts << u8(label);
+    }
+    return texts;
+}
+
+void chooseMenuItem(QMenuBar* bar, QMenu* menu, QAction* item) {
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    QTRY_VERIFY(menu->isVisible());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+}
+
+// Closes every message box as soon as it shows, with its OK button, and keeps
+// its text.
+class BoxRecorder : public QObject {
+public:
+    BoxRecorder() {
+        connect(&timer_, &QTimer::timeout, this, &BoxRecorder::poll);
+        timer_.start(5);
+    }
+    QStringList texts;
+
+private:
+    void poll() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) {
+            return;
+        }
+        texts << box->text();
+        box->button(QMessageBox::Ok)->click();
+    }
+    QTimer timer_;
+};
+
+// While it lives: runs steps on every modal window of type T once it is shown and
+// active, then closes the window if the steps left it open. Counts the windows.
+template <typename T>
+class WhenShown : public QObject {
+public:
+    explicit WhenShown(std::function<void(T*)> steps = {}) : steps_(std::move(steps)) {
+        connect(&timer_, &QTimer::timeout, this, &WhenShown::poll);
+        timer_.start(5);
+    }
+    int shown = 0;
+
+private:
+    void poll() {
+        T* window = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (window == nullptr || !window->isVisible() || window == seen_) {
+            return;
+        }
+        seen_ = window;
+        ++shown;
+        timer_.stop();
+        if (QTest::qWaitForWindowActive(window) && steps_) {
+            steps_(window);
+        }
+        if (window->isVisible()) {
+            window->reject();
+        }
+        timer_.start(5);
+    }
+    std::function<void(T*)> steps_;
+    QPointer<T> seen_;
+    QTimer timer_;
+};
+
+// The texts of one row of the every-unit window.
+struct ShownRow {
+    QString mark, label, general, scientific;
+};
+
+QList<ShownRow> shownRows(const TFormAllUnits* window) {
+    QList<ShownRow> rows;
+    const QTableWidget* grid = window->UnitGrid;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        rows.push_back({grid->item(r, TFormAllUnits::MarkColumn)->text(),
+                        grid->item(r, TFormAllUnits::LabelColumn)->text(),
+                        grid->item(r, TFormAllUnits::GeneralColumn)->text(),
+                        grid->item(r, TFormAllUnits::ScientificColumn)->text()});
+    }
+    return rows;
+}
+
+void keyOnGrid(TFormAllUnits* window, Qt::Key key) {
+    QTest::keyClick(window->UnitGrid, key);
+}
+
+} // namespace
+
+class TestMainFormCommands : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<BoxRecorder> recorder;
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TFormSelectUnits> dialog;
+
+    void start() {
+        form = std::make_unique<TForm1>(dir->path());
+        dialog = std::make_unique<TFormSelectUnits>(form.get());
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTRY_COMPARE(focused(), form->Edit1);
+    }
+
+    // Without a window manager nothing activates the main window again when a
+    // modal window over it closes; do what the window manager would.
+    void backToWindow() {
+        QCoreApplication::processEvents();
+        if (!form->isActiveWindow()) {
+            form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        }
+    }
+
+    void checkEdit1FocusedAndSelected() {
+        QTRY_COMPARE(focused(), form->Edit1);
+        QCOMPARE(form->Edit1->selectedText(), form->Edit1->text());
+    }
+
+    QPushButton* measureButton(int code) const {
+        return form->MeasureButtons[static_cast<std::size_t>(code - 1)];
+    }
+
+    // The measure, then the input, then the two rows chosen with the mouse.
+    void show(int code, const QString& input, int from, int to) {
+        QTest::mouseClick(measureButton(code), Qt::LeftButton);
+        form->Edit1->setText(input);
+        clickRow(form->ListBox1, from);
+        clickRow(form->ListBox2, to);
+        QCOMPARE(selectedRow(form->ListBox1), from);
+        QCOMPARE(selectedRow(form->ListBox2), to);
+    }
+
+    void checkResult(int from, int to, const char* general, const char* scientific) {
+        QCOMPARE(selectedRow(form->ListBox1), from);
+        QCOMPARE(selectedRow(form->ListBox2), to);
+        QCOMPARE(form->Edit2->text(), QString::fromUtf8(general));
+        QCOMPARE(form->Edit3->text(), QString::fromUtf8(scientific));
+    }
+
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void init() {
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        recorder = std::make_unique<BoxRecorder>();
+        programFavourites().FavChanged = false;
+    }
+    void cleanup() {
+        // Nothing of what the commands did is saved.
+        QVERIFY(!QFile::exists(dir->filePath(QStringLiteral("MostUse.Tlv"))));
+        dialog.reset();
+        form.reset();
+        recorder.reset();
+        dir.reset();
+    }
+
+    // The menu items are named for assistive technology by their captions.
+    void menuItemsNamed() {
+        start();
+        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(form->N1);
+        QVERIFY(menu != nullptr);
+        QStringList names;
+        for (int i = 0; i < menu->childCount(); ++i) {
+            names << menu->child(i)->text(QAccessible::Name);
+        }
+        for (QAction* item : {form->MenuFindUnit, form->MenuSwapUnits, form->MenuCopyGeneral,
+                              form->MenuCopyScientific, form->MenuSourceUp, form->MenuSourceDown,
+                              form->MenuTargetUp, form->MenuTargetDown, form->MenuAllUnits}) {
+            QVERIFY2(names.contains(item->text()), qPrintable(item->text()));
+        }
+    }
+
+    // Ctrl+R and the menu item swap the two rows and convert; the focus is back
+    // in Edit1 with its text selected, also after the menu was used with the
+    // mouse.
+    void swapUnits() {
+        start();
+        show(1, QStringLiteral("1"), 6, 3); // in(inch) to cm
+        checkResult(6, 3, "2.54", "2.5400E+000");
+        QTest::keyClick(focused(), Qt::Key_R, Qt::ControlModifier);
+        checkResult(3, 6, "0.3937008", "3.9370E-001");
+        checkEdit1FocusedAndSelected();
+
+        chooseMenuItem(form->MainMenu1, form->N1, form->MenuSwapUnits);
+        checkResult(6, 3, "2.54", "2.5400E+000");
+        checkEdit1FocusedAndSelected();
+
+        // Temperature converts by its formulas both ways; the text typed but not
+        // yet entered is what converts.
+        show(TemperatureCode, QStringLiteral("1"), 0, 1); // 섭씨 to 화씨
+        form->Edit1->setFocus();
+        form->Edit1->selectAll();
+        typeText(QStringLiteral("100"));
+        QTest::keyClick(focused(), Qt::Key_R, Qt::ControlModifier);
+        checkResult(1, 0, "37.77778", "3.7778E+001");
+        checkEdit1FocusedAndSelected();
+        QVERIFY(recorder->texts.isEmpty());
+    }
+
+    // Each copy key puts its result on the clipboard and leaves the focus in
+    // Edit1; an empty result leaves the clipboard as it was.
+    void copyKeys() {
+        start();
+        show(1, QStringLiteral("1"), 5, 4); // km to m(meter)
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->setText(QStringLiteral("before"));
+        QTest::keyClick(focused(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(clipboard->text(), QStringLiteral("1000"));
+        checkEdit1FocusedAndSelected();
+        QTest::keyClick(focused(), Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(clipboard->text(), QStringLiteral("1.0000E+003"));
+        checkEdit1FocusedAndSelected();
+        // Plain Ctrl+C still copies the selection of Edit1.
+        QTest::keyClick(focused(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard->text(), QStringLiteral("1"));
+
+        form->Edit1->clear();
+        pressEnter(); // clears both results
+        QCOMPARE(form->Edit2->text(), QString());
+        clipboard->setText(QStringLiteral("kept"));
+        QTest::keyClick(focused(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(focused(), Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(clipboard->text(), QStringLiteral("kept"));
+        QCOMPARE(focused(), form->Edit1);
+    }
+
+    // A click in a result field selects its whole text; a double-click too.
+    void resultFieldClick() {
+        start();
+        show(1, QStringLiteral("1"), 10, 6); // mile to in(inch)
+        QCOMPARE(form->Edit2->text(), QStringLiteral("63360"));
+        for (QLineEdit* field : {form->Edit2, form->Edit3}) {
+            const QPoint inside(field->width() / 3, field->height() / 2);
+            QTest::mouseClick(field, Qt::LeftButton, {}, inside);
+            QCOMPARE(focused(), field);
+            QCOMPARE(field->selectedText(), field->text());
+            field->deselect();
+            QTest::mouseDClick(field, Qt::LeftButton, {}, inside);
+            QCOMPARE(field->selectedText(), field->text());
+            QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+            QCOMPARE(QGuiApplication::clipboard()->text(), field->text());
+        }
+    }
+
+    // The context menu of both result fields holds one item, "복사", which
+    // copies the field's whole text and gives Edit1 the focus back.
+    void resultContextMenu() {
+        start();
+        show(1, QStringLiteral("3"), 7, 4); // ft(feet) to m(meter)
+        QCOMPARE(form->Edit2->text(), QStringLiteral("0.9144"));
+        for (QLineEdit* field : {form->Edit2, form->Edit3}) {
+            QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+            QStringList items;
+            bool ran = false;
+            QTimer::singleShot(0, [&] {
+                QTRY_VERIFY(QApplication::activePopupWidget() == form->ResultMenu);
+                ran = true;
+                for (QAction* action : form->ResultMenu->actions()) {
+                    items << action->text();
+                }
+                QTest::mouseClick(form->ResultMenu, Qt::LeftButton, {},
+                                  form->ResultMenu->actionGeometry(form->ResultMenuCopy).center());
+            });
+            const QPoint at(10, 10);
+            QContextMenuEvent request(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+            QApplication::sendEvent(field, &request);
+            QVERIFY(ran);
+            QCOMPARE(items, QStringList{QStringLiteral("복사")});
+            QCOMPARE(QGuiApplication::clipboard()->text(), field->text());
+            backToWindow();
+            checkEdit1FocusedAndSelected();
+        }
+        QVERIFY(!form->ResultMenu->accessibleName().isEmpty());
+    }
+
+    // Alt+Up/Down step the source row, Alt+Shift+Up/Down the target row, and
+    // convert at once; nothing moves past the first or last row. The keys work
+    // from the lists too, and never move the list that has the focus itself.
+    void stepping() {
+        start();
+        struct Step {
+            Qt::KeyboardModifiers modifiers;
+            Qt::Key key;
+            int from, to;
+            const char* general;
+            const char* scientific;
+        };
+        const Qt::KeyboardModifiers alt = Qt::AltModifier;
+        const Qt::KeyboardModifiers altShift = Qt::AltModifier | Qt::ShiftModifier;
+        // Length, "1", from nm to nm.
+        const Step steps[] = {
+            {alt, Qt::Key_Down, 1, 0, "1000", "1.0000E+003"},       // μm to nm
+            {altShift, Qt::Key_Down, 1, 1, "1", "1.0000E+000"},     // μm to μm
+            {altShift, Qt::Key_Down, 1, 2, "0.001", "1.0000E-003"}, // μm to mm
+            {alt, Qt::Key_Up, 0, 2, "1E-6", "1.0000E-006"},         // nm to mm
+            {alt, Qt::Key_Up, 0, 2, "1E-6", "1.0000E-006"},         // the first row stays
+            {altShift, Qt::Key_Up, 0, 1, "0.001", "1.0000E-003"},   // nm to μm
+        };
+        int i = 0;
+        for (const Step& step : steps) {
+            QTest::keyClick(focused(), step.key, step.modifiers);
+            checkResult(step.from, step.to, step.general, step.scientific);
+            QVERIFY2(focused() == form->Edit1, qPrintable(QString::number(i)));
+            QCOMPARE(form->Edit1->selectedText(), form->Edit1->text());
+            ++i;
+        }
+
+        // The last row: no further step, no conversion.
+        const int last = form->ListBox2->count() - 1;
+        clickRow(form->ListBox2, last);
+        form->Edit2->clear();
+        QTest::keyClick(focused(), Qt::Key_Down, altShift);
+        QCOMPARE(selectedRow(form->ListBox2), last);
+        QCOMPARE(form->Edit2->text(), QString());
+        checkEdit1FocusedAndSelected();
+
+        // From the target list: the source row moves, the target stays.
+        clickRow(form->ListBox2, 3); // cm
+        form->ListBox2->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form->ListBox2, Qt::Key_Down, alt);
+        checkResult(1, 3, "0.0001", "1.0000E-004"); // μm to cm
+        checkEdit1FocusedAndSelected();
+        form->ListBox1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form->ListBox1, Qt::Key_Up, altShift);
+        checkResult(1, 2, "0.001", "1.0000E-003");
+        checkEdit1FocusedAndSelected();
+
+        // From the menu with the mouse.
+        chooseMenuItem(form->MainMenu1, form->N1, form->MenuSourceDown);
+        checkResult(2, 2, "1", "1.0000E+000");
+        checkEdit1FocusedAndSelected();
+        QVERIFY(recorder->texts.isEmpty());
+    }
+
+    // Every command that converts reports a value that fails as a conversion
+    // does, once, in the same report; the results keep their texts, and the
+    // focus is back in Edit1 with the text selected.
+    void failingValue_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("message");
+        const QString invalid = QStringLiteral("'12a' is not a valid floating point value.");
+        const QString overflow = QStringLiteral("Floating point overflow.");
+        const int ctrl = Qt::ControlModifier;
+        const int alt = Qt::AltModifier;
+        const int altShift = Qt::AltModifier | Qt::ShiftModifier;
+        QTest::newRow("swap") << 1 << "12a" << int(Qt::Key_R) << ctrl << invalid;
+        QTest::newRow("source down") << 1 << "12a" << int(Qt::Key_Down) << alt << invalid;
+        QTest::newRow("target down") << 1 << "12a" << int(Qt::Key_Down) << altShift << invalid;
+        QTest::newRow("every unit") << 1 << "12a" << int(Qt::Key_T) << ctrl << invalid;
+        QTest::newRow("every unit, temperature")
+            << TemperatureCode << "12a" << int(Qt::Key_T) << ctrl << invalid;
+        QTest::newRow("every unit, vacuum overflow")
+            << VacuumCode << "1e309" << int(Qt::Key_T) << ctrl << overflow;
+        QTest::newRow("swap, vacuum overflow")
+            << VacuumCode << "1e309" << int(Qt::Key_R) << ctrl << overflow;
+    }
+    void failingValue() {
+        QFETCH(int, code);
+        QFETCH(QString, input);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, message);
+        start();
+        WhenShown<TFormAllUnits> everyUnit;
+        QTest::mouseClick(measureButton(code), Qt::LeftButton);
+        QCOMPARE(form->Edit2->text(), QStringLiteral("1"));
+        clickRow(form->ListBox2, 1);
+        const QString general = form->Edit2->text();
+        const QString scientific = form->Edit3->text();
+        form->Edit1->setText(input);
+        QTest::keyClick(focused(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_COMPARE(recorder->texts.size(), 1);
+        QCOMPARE(recorder->texts.front(), message);
+        backToWindow();
+        QCOMPARE(form->Edit2->text(), general);
+        QCOMPARE(form->Edit3->text(), scientific);
+        QCOMPARE(form->Edit1->text(), input);
+        checkEdit1FocusedAndSelected();
+        QCOMPARE(everyUnit.shown, 0);
+    }
+
+    // The every-unit window lists each unit of the measure with exactly the two
+    // texts the result fields show for it, the current target marked, for the
+    // linear measures and the two converted by formula; an empty input shows no
+    // values.
+    void everyUnitTexts_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("length") << 1 << "1" << 4 << 3 << "1 m(meter)";
+        QTest::newRow("area, 평") << 2 << "3" << 20 << 6 << "3 평";
+        QTest::newRow("temperature") << TemperatureCode << "100" << 0 << 1 << "100 섭씨[℃]";
+        QTest::newRow("vacuum") << VacuumCode << "50" << 0 << 16 << "50 mmHg.V";
+        QTest::newRow("empty input") << 1 << "" << 4 << 3 << "m(meter)";
+    }
+    void everyUnitTexts() {
+        QFETCH(int, code);
+        QFETCH(QString, input);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, heading);
+        start();
+        show(code, input, from, to);
+        const Extended inValue = form->InValue;
+        const Extended outValue = form->OutValue;
+        QList<ShownRow> shown;
+        QString title, shownHeading;
+        int current = -1;
+        bool centred = false;
+        WhenShown<TFormAllUnits> everyUnit([&](TFormAllUnits* window) {
+            shown = shownRows(window);
+            title = window->windowTitle();
+            shownHeading = window->HeadingLabel->text();
+            current = window->UnitGrid->currentRow();
+            const QPoint centre = window->screen()->availableGeometry().center();
+            centred = (window->frameGeometry().center() - centre).manhattanLength() <= 2;
+            QTRY_COMPARE(focused(), window->UnitGrid);
+            for (QWidget* widget : window->findChildren<QWidget*>()) {
+                if (!widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_")) {
+                    QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
+                }
+            }
+            keyOnGrid(window, Qt::Key_Escape);
+        });
+        QTest::keyClick(focused(), Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(everyUnit.shown, 1);
+        backToWindow();
+        checkEdit1FocusedAndSelected();
+        QCOMPARE(title, QStringLiteral("모든 단위로 환산"));
+        QCOMPARE(shownHeading, heading);
+        QVERIFY(centred);
+        QCOMPARE(current, to);
+        // Escape chose nothing; looking converted nothing.
+        QCOMPARE(selectedRow(form->ListBox2), to);
+        QCOMPARE(form->InValue, inValue);
+        QCOMPARE(form->OutValue, outValue);
+
+        const QStringList labels = labelsOf(code);
+        QCOMPARE(shown.size(), labels.size());
+        for (int r = 0; r < labels.size(); ++r) {
+            const ShownRow& row = shown[r];
+            QCOMPARE(row.label, labels[r]);
+            QCOMPARE(row.mark, r == to ? QStringLiteral("▶") : QString());
+            clickRow(form->ListBox2, r);
+            QCOMPARE(row.general, form->Edit2->text());
+            QCOMPARE(row.scientific, form->Edit3->text());
+            if (input.isEmpty()) {
+                QCOMPARE(row.general, QString());
+            }
+        }
+        QVERIFY(recorder->texts.isEmpty());
+    }
+
+    // Enter or a double-click on a row makes it the target and closes the
+    // window; the close button chooses nothing. The menu item opens it too.
+    void everyUnitChooses() {
+        start();
+        show(1, QStringLiteral("1"), 5, 3); // km to cm
+        {
+            WhenShown<TFormAllUnits> everyUnit([](TFormAllUnits* window) {
+                keyOnGrid(window, Qt::Key_Down);
+                keyOnGrid(window, Qt::Key_Return);
+            });
+            QTest::keyClick(focused(), Qt::Key_T, Qt::ControlModifier);
+            QCOMPARE(everyUnit.shown, 1);
+        }
+        backToWindow();
+        checkResult(5, 4, "1000", "1.0000E+003"); // km to m(meter)
+        checkEdit1FocusedAndSelected();
+
+        {
+            WhenShown<TFormAllUnits> everyUnit([](TFormAllUnits* window) {
+                QTableWidget* grid = window->UnitGrid;
+                QTableWidgetItem* item = grid->item(10, TFormAllUnits::LabelColumn); // mile
+                grid->scrollToItem(item);
+                const QPoint at = grid->visualItemRect(item).center();
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+                QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+            });
+            chooseMenuItem(form->MainMenu1, form->N1, form->MenuAllUnits);
+            QCOMPARE(everyUnit.shown, 1);
+        }
+        backToWindow();
+        checkResult(5, 10, "0.6213712", "6.2137E-001");
+        checkEdit1FocusedAndSelected();
+
+        {
+            WhenShown<TFormAllUnits> everyUnit([](TFormAllUnits* window) {
+                keyOnGrid(window, Qt::Key_Up);
+                QTest::mouseClick(window->BtnClose, Qt::LeftButton);
+            });
+            form->Edit2->clear();
+            QTest::keyClick(focused(), Qt::Key_T, Qt::ControlModifier);
+            QCOMPARE(everyUnit.shown, 1);
+        }
+        backToWindow();
+        QCOMPARE(selectedRow(form->ListBox2), 10);
+        QCOMPARE(form->Edit2->text(), QString());
+        checkEdit1FocusedAndSelected();
+        QVERIFY(recorder->texts.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestMainFormCommands)
+#include "test_main_form_commands.moc"
