@@ -138,39 +138,35 @@ public:
     // The tag of a measure or favourites button: its measure code.
     static int tagOf(const QObject* button);
 
-    // Unit commands, in 유틸리티 after its own items, behind a separator.
-    QAction* MenuUnitsSeparator = nullptr; // 유틸리티 › separator before the unit commands
-    QAction* MenuFindUnit = nullptr;       // 유틸리티 › 단위 찾기... (Ctrl+F)
-    QAction* MenuSwapUnits = nullptr;      // 유틸리티 › 단위 바꾸기 (Ctrl+R)
-    QAction* MenuCopyGeneral = nullptr;    // 유틸리티 › 일반 표기 복사 (Ctrl+Shift+C)
-    QAction* MenuCopyScientific = nullptr; // 유틸리티 › 과학 표기 복사 (Ctrl+Alt+C)
-    QAction* MenuSourceUp = nullptr;       // 유틸리티 › 원래 단위 위로 (Alt+Up)
-    QAction* MenuSourceDown = nullptr;     // 유틸리티 › 원래 단위 아래로 (Alt+Down)
-    QAction* MenuTargetUp = nullptr;       // 유틸리티 › 바꿀 단위 위로 (Alt+Shift+Up)
-    QAction* MenuTargetDown = nullptr; // 유틸리티 › 바꿀 단위 아래로 (Alt+Shift+Down)
-    QAction* MenuAllUnits = nullptr;   // 유틸리티 › 모든 단위로 환산... (Ctrl+T)
-    QMenu* ResultMenu = nullptr;       // context menu of Edit2 and Edit3: 복사
-    QAction* ResultMenuCopy = nullptr; // 복사: the whole text of the field
-    TFinderPopup* FinderPopup = nullptr; // the 단위 찾기 popup; made at its first use
+    // The unit commands: in 유틸리티 after its own items, behind a separator.
+    QAction* MenuUnitsSeparator = nullptr; // the separator line before them
+    QAction* MenuFindUnit = nullptr;       // "단위 찾기..." (Ctrl+F)
+    QAction* MenuSwapUnits = nullptr;      // "단위 바꾸기" (Ctrl+R)
+    QAction* MenuCopyGeneral = nullptr;    // "일반 표기 복사" (Ctrl+Shift+C)
+    QAction* MenuCopyScientific = nullptr; // "과학 표기 복사" (Ctrl+Alt+C)
+    QAction* MenuSourceUp = nullptr;       // "원래 단위 위로" (Alt+Up)
+    QAction* MenuSourceDown = nullptr;     // "원래 단위 아래로" (Alt+Down)
+    QAction* MenuTargetUp = nullptr;       // "바꿀 단위 위로" (Alt+Shift+Up)
+    QAction* MenuTargetDown = nullptr;     // "바꿀 단위 아래로" (Alt+Shift+Down)
+    QAction* MenuAllUnits = nullptr;       // "모든 단위로 환산..." (Ctrl+T)
+    QMenu* ResultMenu = nullptr;           // context menu of Edit2 and Edit3
+    QAction* ResultMenuCopy = nullptr;     // its one item, "복사": the field's whole text
+    TFinderPopup* FinderPopup = nullptr;   // the finder popup, made at its first use
 
-    // The finder popup over the conversion area.
-    void MenuFindUnitClick();
-    // A choice in the finder popup: a measure (row < 0), a unit, or a pair of
-    // units (toRow >= 0).
-    void FindUnitChoose(int measure, int row, int toRow);
-    // Swaps the selected rows of the two lists and converts.
-    void MenuSwapUnitsClick();
-    // Copies the text of Edit2 or Edit3 to the clipboard.
-    void MenuCopyGeneralClick();
-    void MenuCopyScientificClick();
-    // Moves the selected row of ListBox1 or ListBox2 by one and converts.
-    void MenuSourceUpClick();
-    void MenuSourceDownClick();
-    void MenuTargetUpClick();
-    void MenuTargetDownClick();
-    // The value of Edit1 from the source row in every unit of the measure; the
-    // row chosen there becomes the target.
+    void MenuFindUnitClick();       // 단위 찾기...: the finder popup over the lists
+    void MenuSwapUnitsClick();      // 단위 바꾸기: swaps the two selected rows, converts
+    void MenuCopyGeneralClick();    // 일반 표기 복사: Edit2's text to the clipboard
+    void MenuCopyScientificClick(); // 과학 표기 복사: Edit3's text to the clipboard
+    void MenuSourceUpClick();       // 원래 단위 위로: ListBox1 one row up, converts
+    void MenuSourceDownClick();     // 원래 단위 아래로: ListBox1 one row down, converts
+    void MenuTargetUpClick();       // 바꿀 단위 위로: ListBox2 one row up, converts
+    void MenuTargetDownClick();     // 바꿀 단위 아래로: ListBox2 one row down, converts
+    // 모든 단위로 환산...: Edit1's value from the source row in every unit of the
+    // measure; the row chosen there becomes the target.
     void MenuAllUnitsClick();
+    // A choice in the finder popup: a measure (row < 0), a unit (the source row),
+    // or a pair of units (toRow >= 0, the target row).
+    void FindUnitChoose(int measure, int row, int toRow);
 
 protected:
     bool event(QEvent* event) override;

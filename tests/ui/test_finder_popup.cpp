@@ -1,48 +1,16 @@
 // The finder popup of the main window ("단위 찾기...", Ctrl+F): typed keys, the
 // input method's pre-edit text, choosing with keys and mouse, closing.
-#include "catalogue/catalogue.h"
-#include "ui/favourites_state.h"
 #include "ui/finder_popup.h"
-#include "ui/main_form.h"
-#include "ui/select_units_form.h"
+#include "ui_harness.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QFile>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QMenu>
-#include <QMenuBar>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTemporaryDir>
-#include <QTimer>
-#include <QtTest>
-#include <memory>
 
 using namespace telvaro;
+using namespace telvaro::uitest;
 
 namespace {
-
-QWidget* focused() {
-    return QApplication::focusWidget();
-}
-
-int selectedRow(const QListWidget* list) {
-    const QList<QListWidgetItem*> items = list->selectedItems();
-    return items.size() == 1 ? list->row(items.front()) : -1;
-}
-
-QStringList rows(const QListWidget* list) {
-    QStringList texts;
-    for (int r = 0; r < list->count(); ++r) {
-        texts << list->item(r)->text();
-    }
-    return texts;
-}
 
 // Types text key by key, as a keyboard whose layout produces it directly
 // (QTest's own typing knows only ASCII).
@@ -55,28 +23,6 @@ void typeKeys(QWidget* widget, const QString& text) {
         QApplication::sendEvent(widget, &release);
     }
 }
-
-// Closes every message box as soon as it shows, with its OK button, and keeps
-// its text.
-class BoxRecorder : public QObject {
-public:
-    BoxRecorder() {
-        connect(&timer_, &QTimer::timeout, this, &BoxRecorder::poll);
-        timer_.start(5);
-    }
-    QStringList texts;
-
-private:
-    void poll() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) {
-            return;
-        }
-        texts << box->text();
-        box->button(QMessageBox::Ok)->click();
-    }
-    QTimer timer_;
-};
 
 // What the input method sends while a syllable is composed: the pre-edit text,
 // and what it commits.
@@ -93,23 +39,10 @@ void composing(QWidget* field, const QString& commit, const QString& preedit) {
 
 } // namespace
 
-class TestFinderPopup : public QObject {
+class TestFinderPopup : public MainWindowHarness {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<BoxRecorder> recorder;
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TFormSelectUnits> dialog;
-
-    void start() {
-        form = std::make_unique<TForm1>(dir->path());
-        dialog = std::make_unique<TFormSelectUnits>(form.get());
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        QTRY_COMPARE(focused(), form->Edit1);
-    }
-
     // Ctrl+F from Edit1: the popup shows with an empty field that has the focus.
     TFinderPopup* openFinder() {
         QTest::keyClick(focused(), Qt::Key_F, Qt::ControlModifier);
@@ -124,6 +57,7 @@ private:
         return popup;
     }
 
+    // The focus comes back with the activation of the main window.
     void checkEdit1FocusedAndSelected() {
         QTRY_COMPARE(focused(), form->Edit1);
         QCOMPARE(form->Edit1->selectedText(), form->Edit1->text());
@@ -140,19 +74,11 @@ private:
     }
 
 private slots:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
-    void init() {
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-        recorder = std::make_unique<BoxRecorder>();
-        programFavourites().FavChanged = false;
-    }
+    void initTestCase() { setUpCase(); }
+    void init() { setUp(); }
     void cleanup() {
-        QVERIFY(!QFile::exists(dir->filePath(QStringLiteral("MostUse.Tlv"))));
-        dialog.reset();
-        form.reset();
-        recorder.reset();
-        dir.reset();
+        QVERIFY(!QFile::exists(favouritesPath()));
+        tearDown();
     }
 
     // The popup stands over the conversion area, its parts named; the menu item
@@ -189,7 +115,7 @@ private slots:
         QTest::keyClick(popup->FindEdit, Qt::Key_Escape);
         QTRY_VERIFY(!popup->isVisible());
         checkEdit1FocusedAndSelected();
-        QVERIFY(recorder->texts.isEmpty());
+        QVERIFY(recorder->boxes.isEmpty());
     }
 
     // Matches read "측정량 › 단위", best first, the first one current, and
@@ -338,7 +264,7 @@ private slots:
         QTRY_VERIFY(!popup->isVisible());
         checkShown(1, 5, 0, "3E12", "3.0000E+012");
         checkEdit1FocusedAndSelected();
-        QVERIFY(recorder->texts.isEmpty());
+        QVERIFY(recorder->boxes.isEmpty());
     }
 
     // With a value that fails, the choice reports it as the measure's button
@@ -352,14 +278,10 @@ private slots:
         QVERIFY(popup != nullptr);
         typeKeys(popup->FindEdit, QStringLiteral("평"));
         QTest::keyClick(popup->FindEdit, Qt::Key_Return);
-        QTRY_COMPARE(recorder->texts.size(), 1);
-        QCOMPARE(recorder->texts.front(),
+        QTRY_COMPARE(recorder->boxes.size(), 1);
+        QCOMPARE(recorder->boxes.front().text,
                  QStringLiteral("'12a' is not a valid floating point value."));
-        QCoreApplication::processEvents();
-        if (!form->isActiveWindow()) {
-            form->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        }
+        backToWindow();
         QCOMPARE(form->CurMeasure, 2);
         QCOMPARE(form->Edit2->text(), QStringLiteral("1"));
         QCOMPARE(form->Edit1->text(), QStringLiteral("12a"));

@@ -1,100 +1,20 @@
 // The unit commands of the main window: swapping, copying, stepping the rows and
 // every unit at once, driven with keys, menu and mouse on the offscreen platform.
-#include "catalogue/catalogue.h"
 #include "ui/all_units_form.h"
-#include "ui/favourites_state.h"
-#include "ui/main_form.h"
-#include "ui/select_units_form.h"
+#include "ui_harness.h"
 
 #include <QAccessible>
-#include <QAction>
-#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QFile>
-#include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QMenu>
-#include <QMenuBar>
-#include <QMessageBox>
 #include <QPointer>
-#include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
-#include <QTemporaryDir>
-#include <QTimer>
-#include <QtTest>
-#include <functional>
-#include <memory>
 
 using namespace telvaro;
+using namespace telvaro::uitest;
 
 namespace {
-
-QString u8(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-QWidget* focused() {
-    return QApplication::focusWidget();
-}
-
-void typeText(const QString& text) {
-    QTest::keyClicks(focused(), text);
-}
-
-void pressEnter() {
-    QTest::keyClick(focused(), Qt::Key_Return);
-}
-
-void clickRow(QListWidget* list, int row) {
-    QListWidgetItem* item = list->item(row);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-}
-
-int selectedRow(const QListWidget* list) {
-    const QList<QListWidgetItem*> items = list->selectedItems();
-    return items.size() == 1 ? list->row(items.front()) : -1;
-}
-
-QStringList labelsOf(int code) {
-    QStringList texts;
-    for (std::string_view label : findMeasure(code)->Labels) {
-        texts << u8(label);
-    }
-    return texts;
-}
-
-void chooseMenuItem(QMenuBar* bar, QMenu* menu, QAction* item) {
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-    QTRY_VERIFY(menu->isVisible());
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-}
-
-// Closes every message box as soon as it shows, with its OK button, and keeps
-// its text.
-class BoxRecorder : public QObject {
-public:
-    BoxRecorder() {
-        connect(&timer_, &QTimer::timeout, this, &BoxRecorder::poll);
-        timer_.start(5);
-    }
-    QStringList texts;
-
-private:
-    void poll() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) {
-            return;
-        }
-        texts << box->text();
-        box->button(QMessageBox::Ok)->click();
-    }
-    QTimer timer_;
-};
 
 // While it lives: runs steps on every modal window of type T once it is shown and
 // active, then closes the window if the steps left it open. Counts the windows.
@@ -152,40 +72,14 @@ void keyOnGrid(TFormAllUnits* window, Qt::Key key) {
 
 } // namespace
 
-class TestMainFormCommands : public QObject {
+class TestMainFormCommands : public MainWindowHarness {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<BoxRecorder> recorder;
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TFormSelectUnits> dialog;
-
-    void start() {
-        form = std::make_unique<TForm1>(dir->path());
-        dialog = std::make_unique<TFormSelectUnits>(form.get());
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        QTRY_COMPARE(focused(), form->Edit1);
-    }
-
-    // Without a window manager nothing activates the main window again when a
-    // modal window over it closes; do what the window manager would.
-    void backToWindow() {
-        QCoreApplication::processEvents();
-        if (!form->isActiveWindow()) {
-            form->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        }
-    }
-
+    // The focus may come back with the activation of the main window.
     void checkEdit1FocusedAndSelected() {
         QTRY_COMPARE(focused(), form->Edit1);
         QCOMPARE(form->Edit1->selectedText(), form->Edit1->text());
-    }
-
-    QPushButton* measureButton(int code) const {
-        return form->MeasureButtons[static_cast<std::size_t>(code - 1)];
     }
 
     // The measure, then the input, then the two rows chosen with the mouse.
@@ -206,20 +100,12 @@ private:
     }
 
 private slots:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
-    void init() {
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-        recorder = std::make_unique<BoxRecorder>();
-        programFavourites().FavChanged = false;
-    }
+    void initTestCase() { setUpCase(); }
+    void init() { setUp(); }
     void cleanup() {
         // Nothing of what the commands did is saved.
-        QVERIFY(!QFile::exists(dir->filePath(QStringLiteral("MostUse.Tlv"))));
-        dialog.reset();
-        form.reset();
-        recorder.reset();
-        dir.reset();
+        QVERIFY(!QFile::exists(favouritesPath()));
+        tearDown();
     }
 
     // The menu items are named for assistive technology by their captions.
@@ -262,7 +148,7 @@ private slots:
         QTest::keyClick(focused(), Qt::Key_R, Qt::ControlModifier);
         checkResult(1, 0, "37.77778", "3.7778E+001");
         checkEdit1FocusedAndSelected();
-        QVERIFY(recorder->texts.isEmpty());
+        QVERIFY(recorder->boxes.isEmpty());
     }
 
     // Each copy key puts its result on the clipboard and leaves the focus in
@@ -397,7 +283,7 @@ private slots:
         chooseMenuItem(form->MainMenu1, form->N1, form->MenuSourceDown);
         checkResult(2, 2, "1", "1.0000E+000");
         checkEdit1FocusedAndSelected();
-        QVERIFY(recorder->texts.isEmpty());
+        QVERIFY(recorder->boxes.isEmpty());
     }
 
     // Every command that converts reports a value that fails as a conversion
@@ -440,8 +326,8 @@ private slots:
         const QString scientific = form->Edit3->text();
         form->Edit1->setText(input);
         QTest::keyClick(focused(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QTRY_COMPARE(recorder->texts.size(), 1);
-        QCOMPARE(recorder->texts.front(), message);
+        QTRY_COMPARE(recorder->boxes.size(), 1);
+        QCOMPARE(recorder->boxes.front().text, message);
         backToWindow();
         QCOMPARE(form->Edit2->text(), general);
         QCOMPARE(form->Edit3->text(), scientific);
@@ -521,7 +407,7 @@ private slots:
                 QCOMPARE(row.general, QString());
             }
         }
-        QVERIFY(recorder->texts.isEmpty());
+        QVERIFY(recorder->boxes.isEmpty());
     }
 
     // Enter or a double-click on a row makes it the target and closes the
@@ -570,7 +456,7 @@ private slots:
         QCOMPARE(selectedRow(form->ListBox2), 10);
         QCOMPARE(form->Edit2->text(), QString());
         checkEdit1FocusedAndSelected();
-        QVERIFY(recorder->texts.isEmpty());
+        QVERIFY(recorder->boxes.isEmpty());
     }
 };
 

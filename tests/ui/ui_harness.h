@@ -2,7 +2,9 @@
 // (mouse, keyboard, menus), a recorder of the message boxes that come up, and
 // the main window with its favourites dialog started as the program starts them.
 // One test program per window, as in src/ui: test_main_form.cpp (the main window
-// and its favourites bar), test_select_units_form.cpp (the favourites dialog).
+// and its favourites bar), test_select_units_form.cpp (the favourites dialog),
+// test_main_form_commands.cpp (the main window's unit commands, the every-unit
+// window), test_finder_popup.cpp (the finder popup).
 #pragma once
 
 #include "catalogue/catalogue.h"
