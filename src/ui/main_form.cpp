@@ -745,11 +745,6 @@ void TForm1::createUnitCommands() {
         *command.Item = action;
     }
 
-    ResultMenu = new QMenu(this);
-    ResultMenu->setObjectName(QStringLiteral("ResultMenu"));
-    ResultMenu->setAccessibleName(QStringLiteral("변환후의 값"));
-    ResultMenuCopy = ResultMenu->addAction(QStringLiteral("복사"));
-    ResultMenuCopy->setObjectName(QStringLiteral("ResultMenuCopy"));
     auto* selectAll = new SelectAllOnClick(this);
     for (QLineEdit* field : {Edit2, Edit3}) {
         field->installEventFilter(selectAll);
@@ -825,6 +820,13 @@ void TForm1::MenuCopyScientificClick() {
 }
 
 void TForm1::showResultMenu(QLineEdit* field, const QPoint& at) {
+    if (ResultMenu == nullptr) {
+        ResultMenu = new QMenu(this);
+        ResultMenu->setObjectName(QStringLiteral("ResultMenu"));
+        ResultMenu->setAccessibleName(QStringLiteral("변환후의 값"));
+        ResultMenuCopy = ResultMenu->addAction(QStringLiteral("복사"));
+        ResultMenuCopy->setObjectName(QStringLiteral("ResultMenuCopy"));
+    }
     if (ResultMenu->exec(field->mapToGlobal(at)) == ResultMenuCopy) {
         copyResult(field);
         backToInput();

@@ -149,7 +149,7 @@ public:
     QAction* MenuTargetUp = nullptr;       // "바꿀 단위 위로" (Alt+Shift+Up)
     QAction* MenuTargetDown = nullptr;     // "바꿀 단위 아래로" (Alt+Shift+Down)
     QAction* MenuAllUnits = nullptr;       // "모든 단위로 환산..." (Ctrl+T)
-    QMenu* ResultMenu = nullptr;           // context menu of Edit2 and Edit3
+    QMenu* ResultMenu = nullptr;           // context menu of Edit2 and Edit3, made at its first use
     QAction* ResultMenuCopy = nullptr;     // its one item, "복사": the field's whole text
     TFinderPopup* FinderPopup = nullptr;   // the finder popup, made at its first use
 
