@@ -124,6 +124,57 @@ private slots:
         }
     }
 
+    // No two commands share a key, and none takes an access key of the window
+    // (Alt+F, Alt+H, Alt+X).
+    void keysAreDistinct() {
+        start();
+        QList<QKeySequence> keys = {QKeySequence(Qt::ALT | Qt::Key_F),
+                                    QKeySequence(Qt::ALT | Qt::Key_H),
+                                    QKeySequence(Qt::ALT | Qt::Key_X)};
+        for (QAction* action : form->findChildren<QAction*>()) {
+            for (const QKeySequence& key : action->shortcuts()) {
+                QVERIFY2(!keys.contains(key), qPrintable(key.toString()));
+                keys << key;
+            }
+        }
+        QCOMPARE(keys.size(), 3 + 9);
+    }
+
+    // The keys reach their commands from every control of the window: none of
+    // the fields, lists or buttons keeps them for itself.
+    void keysFromEveryControl() {
+        start();
+        show(1, QStringLiteral("1"), 6, 3); // in(inch) to cm
+        QList<QWidget*> controls = {form->Edit1,    form->Edit2,       form->Edit3,
+                                    form->ListBox1, form->ListBox2,    form->BtnExit,
+                                    form->BitBtn1,  measureButton(54), form->FavButtons[0]};
+        int from = 6, to = 3;
+        for (QWidget* control : controls) {
+            const QByteArray name = control->objectName().toLatin1();
+            control->setFocus(Qt::TabFocusReason);
+            QCOMPARE(focused(), control);
+            QTest::keyClick(control, Qt::Key_R, Qt::ControlModifier);
+            std::swap(from, to);
+            QVERIFY2(selectedRow(form->ListBox1) == from && selectedRow(form->ListBox2) == to,
+                     name.constData());
+            QVERIFY2(focused() == form->Edit1, name.constData());
+
+            control->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(control, Qt::Key_Down, Qt::AltModifier);
+            QTest::keyClick(focused(), Qt::Key_Up, Qt::AltModifier);
+            QVERIFY2(selectedRow(form->ListBox1) == from, name.constData());
+
+            control->setFocus(Qt::TabFocusReason);
+            QGuiApplication::clipboard()->clear();
+            QTest::keyClick(control, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+            QVERIFY2(QGuiApplication::clipboard()->text() == form->Edit3->text(), name.constData());
+            QVERIFY2(focused() == form->Edit1, name.constData());
+        }
+        QCOMPARE(form->CurMeasure, 1);
+        QVERIFY(form->isVisible());
+        QVERIFY(recorder->boxes.isEmpty());
+    }
+
     // Ctrl+R and the menu item swap the two rows and convert; the focus is back
     // in Edit1 with its text selected, also after the menu was used with the
     // mouse.
