@@ -3,8 +3,9 @@
 // the main window with its favourites dialog started as the program starts them.
 // One test program per window, as in src/ui: test_main_form.cpp (the main window
 // and its favourites bar), test_select_units_form.cpp (the favourites dialog),
-// test_main_form_commands.cpp (the main window's unit commands, the every-unit
-// window), test_finder_popup.cpp (the finder popup).
+// test_main_form_commands.cpp (the main window's unit commands),
+// test_all_units_form.cpp (the every-unit window), test_finder_popup.cpp (the
+// finder popup).
 #pragma once
 
 #include "catalogue/catalogue.h"
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -107,6 +109,39 @@ std::shared_ptr<bool> whenShown(std::function<void(T*)> steps) {
     timer->start(5);
     return ran;
 }
+
+// While it lives: runs steps on every modal window of type T once it is shown and
+// active, then closes the window if the steps left it open. Counts the windows.
+template <typename T>
+class WhenShown : public QObject {
+public:
+    explicit WhenShown(std::function<void(T*)> steps = {}) : steps_(std::move(steps)) {
+        connect(&timer_, &QTimer::timeout, this, &WhenShown::poll);
+        timer_.start(5);
+    }
+    int shown = 0;
+
+private:
+    void poll() {
+        T* window = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (window == nullptr || !window->isVisible() || window == seen_) {
+            return;
+        }
+        seen_ = window;
+        ++shown;
+        timer_.stop();
+        if (QTest::qWaitForWindowActive(window) && steps_) {
+            steps_(window);
+        }
+        if (window->isVisible()) {
+            window->reject();
+        }
+        timer_.start(5);
+    }
+    std::function<void(T*)> steps_;
+    QPointer<T> seen_;
+    QTimer timer_;
+};
 
 inline QWidget* focused() {
     return QApplication::focusWidget();
