@@ -10,9 +10,11 @@ packages=(
     dpkg-dev file                                 # the Debian package
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins      # Qt 6 Widgets, SVG pictures, platforms
     fonts-nanum                                   # Korean fonts for the Hangul texts
+    fonts-dejavu-core                             # Latin font for the unit symbols
     libgtest-dev libgmock-dev libbenchmark-dev    # tests and benchmarks
     clang libclang-rt-14-dev llvm                 # libFuzzer and its sanitizer runtime
     hyperfine xdotool xvfb xauth                  # whole-process timings
+    openbox x11-utils                             # window placement under a window manager
 )
 
 missing=()

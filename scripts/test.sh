@@ -8,6 +8,8 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
 jobs=$(nproc)
+# The window placement test runs under Xvfb and openbox; here it may not be skipped.
+export TELVARO_REQUIRE_WINDOW_MANAGER=1
 fuzz_seconds=${TELVARO_FUZZ_SECONDS:-60}
 
 echo "== formatting"

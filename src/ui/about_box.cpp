@@ -7,11 +7,9 @@
 
 #include <QFrame>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QShowEvent>
 #include <qdrawutil.h>
 
 namespace telvaro {
@@ -40,11 +38,8 @@ const char* const NoticeLines[] = {
 
 } // namespace
 
-TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
+TAboutBox::TAboutBox(QWidget* owner) : TFixedDialog(owner) {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("단위 환산 프로그램 Telvaro 정보"));
     setFont(koreanFont(KoreanFont::GulimChe, 13));
     QPalette black = palette();
@@ -108,24 +103,6 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
 
 void TAboutBox::OKButtonClick() {
     accept();
-}
-
-void TAboutBox::keyPressEvent(QKeyEvent* event) {
-    // OK, Enter and the close box close the box; it has no cancel button, so
-    // Escape does not.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void TAboutBox::showEvent(QShowEvent* event) {
-    // Once more now that the window frame is known: the frame is centred.
-    QDialog::showEvent(event);
-    if (!event->spontaneous()) {
-        centreOnScreen(this);
-    }
 }
 
 } // namespace telvaro

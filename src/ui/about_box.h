@@ -1,7 +1,7 @@
 // The About box.
 #pragma once
 
-#include <QDialog>
+#include "fixed_dialog.h"
 
 class QFrame;
 class QLabel;
@@ -11,7 +11,7 @@ namespace telvaro {
 
 // Shown modally with the main window as owner and destroyed when it closes;
 // closed by OKButton, by Enter (OKButton is the default button) or by its close box.
-class TAboutBox : public QDialog {
+class TAboutBox : public TFixedDialog {
     Q_OBJECT
 public:
     explicit TAboutBox(QWidget* owner);
@@ -26,10 +26,6 @@ public:
 
 public slots:
     void OKButtonClick(); // "확인": closes the box
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace telvaro

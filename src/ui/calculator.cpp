@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QProcess>
-#include <QShowEvent>
 #include <QStandardPaths>
 
 namespace telvaro {
@@ -25,19 +24,6 @@ QStringList absoluteSearchPath() {
     }
     return directories;
 }
-
-// A message box that places itself in the middle of the screen once it knows
-// its size.
-class CentredMessageBox : public QMessageBox {
-public:
-    using QMessageBox::QMessageBox;
-
-protected:
-    void showEvent(QShowEvent* event) override {
-        QMessageBox::showEvent(event);
-        centreOnScreen(this);
-    }
-};
 
 } // namespace
 
@@ -68,9 +54,9 @@ void runCalculator(QWidget* owner, const QStringList& candidates) {
     if (!startCalculator(candidates).isEmpty()) {
         return;
     }
-    CentredMessageBox warning(QMessageBox::Warning, QStringLiteral("Warning"),
-                              QStringLiteral("메모리가 부족하거나\n\n계산기파일이 없습니다.."),
-                              QMessageBox::Ok, owner);
+    TCentredMessageBox warning(QMessageBox::Warning, QStringLiteral("Warning"),
+                               QStringLiteral("메모리가 부족하거나\n\n계산기파일이 없습니다.."),
+                               QMessageBox::Ok, owner);
     warning.setObjectName(QStringLiteral("CalculatorWarning"));
     warning.setTextFormat(Qt::PlainText);
     warning.exec();

@@ -7,10 +7,8 @@
 
 #include <QFrame>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QStyle>
 #include <QTableWidget>
 
@@ -33,11 +31,8 @@ QTableWidgetItem* headingCell(const QString& text) {
 
 } // namespace
 
-TFrmConst::TFrmConst(QWidget* owner) : QDialog(owner) {
+TFrmConst::TFrmConst(QWidget* owner) : TFixedDialog(owner) {
     setObjectName(QStringLiteral("FrmConst"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral(" 테이블"));
     setFont(koreanFont(KoreanFont::Gulim, 13));
     setFixedSize(444, 348);
@@ -142,24 +137,6 @@ void TFrmConst::BtnTableChangeClick() {
 
 void TFrmConst::BitBtn1Click() {
     accept();
-}
-
-void TFrmConst::keyPressEvent(QKeyEvent* event) {
-    // The window closes by its button, Enter or its close box; Escape does not
-    // close it, as the window has no cancel button.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void TFrmConst::showEvent(QShowEvent* event) {
-    // Once more now that the window frame is known: the frame is centred.
-    QDialog::showEvent(event);
-    if (!event->spontaneous()) {
-        centreOnScreen(this);
-    }
 }
 
 } // namespace telvaro

@@ -1,7 +1,7 @@
 // The reference tables window: physical constants or SI prefixes in a grid.
 #pragma once
 
-#include <QDialog>
+#include "fixed_dialog.h"
 
 class QFrame;
 class QLabel;
@@ -20,7 +20,7 @@ inline bool ShowConstTable = true;
 // ConstGrid: the heading row (row 0 of the table) is the grid's horizontal header,
 // so that it stays in place while the rows scroll; grid row r is table row r + 1.
 // The constants table thus has 34 grid rows under its heading, the prefix table 17.
-class TFrmConst : public QDialog {
+class TFrmConst : public TFixedDialog {
     Q_OBJECT
 public:
     explicit TFrmConst(QWidget* owner);
@@ -38,10 +38,6 @@ public slots:
     void BtnTableChangeClick();
     // Closes the window.
     void BitBtn1Click();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace telvaro

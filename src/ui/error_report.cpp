@@ -1,6 +1,7 @@
 #include "error_report.h"
 
 #include "engine/errors.h"
+#include "screen_placement.h"
 #include "text.h"
 
 #include <QApplication>
@@ -26,8 +27,8 @@ QString applicationTitle() {
 void showErrorReport(QWidget* owner, std::string_view message) {
     QWidget* parent = owner != nullptr ? owner : QApplication::activeWindow();
     const std::string text = errorReportText(message);
-    QMessageBox box(QMessageBox::Critical, applicationTitle(), toQString(text), QMessageBox::Ok,
-                    parent);
+    TCentredMessageBox box(QMessageBox::Critical, applicationTitle(), toQString(text),
+                           QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("ErrorReport"));
     box.setTextFormat(Qt::PlainText);
     box.exec();

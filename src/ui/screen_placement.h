@@ -1,25 +1,36 @@
-// Placing the program's own windows on the screen.
+// Placing the program's own windows on the screen: each stands in the middle of
+// the screen's work area, window frame included.
 #pragma once
 
-#include <QGuiApplication>
-#include <QRect>
-#include <QScreen>
-#include <QWidget>
+#include <QMessageBox>
+
+class QScreen;
+class QShowEvent;
+class QWidget;
 
 namespace telvaro {
 
-// Moves the window so that it stands in the middle of the screen's work area:
-// the screen of its owner, else the primary screen. Call it once the window has
-// its size; a window that has been moved keeps its place when it is shown.
-inline void centreOnScreen(QWidget* window) {
-    QScreen* screen = window->parentWidget() != nullptr ? window->parentWidget()->screen()
-                                                        : QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
-        return;
-    }
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
-}
+// The screen a window is centred on: that of its owner, else the primary screen.
+QScreen* placementScreen(const QWidget* window);
+
+// Moves the window so that its frame stands in the middle of the work area of
+// placementScreen(). Call it once the window has its size. Until the window
+// manager has framed the window, the frame of another framed window of the
+// program (its owner's first) stands in for its own, and none for no frame at
+// all; once the real frame is known, the window is centred once more if that
+// guess was wrong. A window without a window manager thus centres its client
+// area. A window that has been moved keeps its place when it is shown.
+void centreOnScreen(QWidget* window);
+
+// A message box that centres itself each time it is shown, once it knows its
+// size.
+class TCentredMessageBox : public QMessageBox {
+    Q_OBJECT
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
 
 } // namespace telvaro

@@ -180,9 +180,9 @@ void TFormSelectUnits::SBRightClick() {
     FavouritesState& favourites = programFavourites();
     const int row = LBSrcUnits->currentRow();
     if (favourites.SelCount + 1 > MaxFavourites) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("제한치 초과"),
-                        QStringLiteral("선택 단위 갯수는 최대 12개까지 가능합니다."),
-                        QMessageBox::Ok, this);
+        TCentredMessageBox box(QMessageBox::Critical, QStringLiteral("제한치 초과"),
+                               QStringLiteral("선택 단위 갯수는 최대 12개까지 가능합니다."),
+                               QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("LimitBox"));
         box.exec();
         return;

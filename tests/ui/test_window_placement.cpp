@@ -1,0 +1,191 @@
+// Every window of the program stands in the middle of the screen's work area,
+// window frame included. Run on the xcb platform under a real window manager
+// (see run_under_window_manager.sh): only there does a window get its frame
+// after it is shown.
+#include "catalogue/favourites.h"
+#include "ui/calculator.h"
+#include "ui/error_report.h"
+#include "ui/help.h"
+#include "ui/main_form.h"
+#include "ui/select_units_form.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+using namespace telvaro;
+
+namespace {
+
+// Where a window stood once the window manager had framed it and it stood still.
+struct Placement {
+    bool Seen = false;
+    QMargins Frame;
+    QRect FrameGeometry;
+    QPoint Offset; // of the frame's centre from the work area's centre
+};
+
+Placement measure(QWidget* window) {
+    Placement placement;
+    if (!QTest::qWaitForWindowExposed(window)) {
+        return placement;
+    }
+    placement.Seen = true;
+    const QDeadlineTimer framed(3000);
+    while (!framed.hasExpired() && window->windowHandle()->frameMargins().isNull()) {
+        QTest::qWait(10);
+    }
+    // A second centring may follow the framing: wait until the window stands still.
+    QRect last = window->frameGeometry();
+    const QDeadlineTimer settled(3000);
+    for (int still = 0; still < 20 && !settled.hasExpired();) {
+        QTest::qWait(10);
+        const QRect now = window->frameGeometry();
+        still = now == last ? still + 1 : 0;
+        last = now;
+    }
+    placement.Frame = window->windowHandle()->frameMargins();
+    placement.FrameGeometry = last;
+    placement.Offset = last.center() - window->screen()->availableGeometry().center();
+    return placement;
+}
+
+// Measures the next modal window once it is shown, then closes it.
+std::shared_ptr<Placement> measureNextModal() {
+    auto placement = std::make_shared<Placement>();
+    auto* timer = new QTimer;
+    auto deadline = std::make_shared<QDeadlineTimer>(10000);
+    QObject::connect(timer, &QTimer::timeout, [timer, placement, deadline] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) {
+            if (deadline->hasExpired()) {
+                timer->stop();
+                timer->deleteLater();
+            }
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        *placement = measure(modal);
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->done(QDialog::Rejected);
+        } else {
+            modal->close();
+        }
+    });
+    timer->start(10);
+    return placement;
+}
+
+enum class Window {
+    Main,
+    Favourites,
+    ErrorBox,
+    LimitBox,
+    CalculatorWarning,
+    About,
+    Constants,
+    Prefixes,
+    Help,
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Window)
+
+class TestWindowPlacement : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QApplication::setQuitOnLastWindowClosed(false);
+        QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
+                 "needs the xcb platform and a window manager");
+    }
+
+    void windowIsCentredFrameAndAll_data() {
+        QTest::addColumn<Window>("window");
+        QTest::newRow("main window") << Window::Main;
+        QTest::newRow("favourites dialog") << Window::Favourites;
+        QTest::newRow("error box") << Window::ErrorBox;
+        QTest::newRow("limit box") << Window::LimitBox;
+        QTest::newRow("calculator warning") << Window::CalculatorWarning;
+        QTest::newRow("About box") << Window::About;
+        QTest::newRow("constants table") << Window::Constants;
+        QTest::newRow("prefix table") << Window::Prefixes;
+        QTest::newRow("help window") << Window::Help;
+    }
+    void windowIsCentredFrameAndAll() {
+        QFETCH(Window, window);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        programFavourites().FavChanged = false;
+        TForm1 form(dir.path());
+        TFormSelectUnits dialog(&form);
+        form.show();
+        const Placement main = measure(&form);
+
+        Placement placement;
+        std::shared_ptr<Placement> modal;
+        if (window != Window::Main && window != Window::Help) {
+            modal = measureNextModal();
+        }
+        switch (window) {
+        case Window::Main:
+            placement = main;
+            break;
+        case Window::Favourites:
+            dialog.exec();
+            break;
+        case Window::ErrorBox:
+            showErrorReport(&form, "시험 오류");
+            break;
+        case Window::LimitBox:
+            programFavourites().SelCount = MaxFavourites;
+            dialog.SBRightClick();
+            break;
+        case Window::CalculatorWarning:
+            runCalculator(&form, {});
+            break;
+        case Window::About:
+            form.N5Click();
+            break;
+        case Window::Constants:
+            form.MenuViewConstTableClick();
+            break;
+        case Window::Prefixes:
+            form.MenuMagnitudeClick();
+            break;
+        case Window::Help:
+            showHelpTopic(&form, QStringLiteral("HLPCONTENT"));
+            QVERIFY(helpWindow() != nullptr);
+            placement = measure(helpWindow());
+            helpWindow()->close();
+            QTRY_VERIFY(helpWindow() == nullptr);
+            break;
+        }
+        if (modal) {
+            placement = *modal;
+        }
+
+        QVERIFY2(placement.Seen, "the window was not shown");
+        QVERIFY2(placement.Frame.top() > 0, "the window manager gave the window no title bar");
+        QVERIFY2(qAbs(placement.Offset.x()) <= 1 && qAbs(placement.Offset.y()) <= 1,
+                 qPrintable(QStringLiteral("frame %1,%2 %3x%4 off centre by %5, %6")
+                                .arg(placement.FrameGeometry.x())
+                                .arg(placement.FrameGeometry.y())
+                                .arg(placement.FrameGeometry.width())
+                                .arg(placement.FrameGeometry.height())
+                                .arg(placement.Offset.x())
+                                .arg(placement.Offset.y())));
+    }
+};
+
+QTEST_MAIN(TestWindowPlacement)
+#include "test_window_placement.moc"
