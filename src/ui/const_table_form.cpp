@@ -4,6 +4,7 @@
 #include "fonts.h"
 #include "screen_placement.h"
 #include "text.h"
+#include "unit_text.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -68,6 +69,7 @@ TFrmConst::TFrmConst(QWidget* owner) : TFixedDialog(owner) {
     ConstGrid->setObjectName(QStringLiteral("ConstGrid"));
     ConstGrid->setGeometry(0, 41, 444, 307);
     ConstGrid->setColumnCount(2);
+    ConstGrid->setItemDelegate(new TUnitTextDelegate(ConstGrid));
     ConstGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ConstGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     ConstGrid->setSelectionBehavior(QAbstractItemView::SelectItems);

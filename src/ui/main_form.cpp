@@ -15,6 +15,7 @@
 #include "select_units_form.h"
 #include "telvaro/version.h"
 #include "text.h"
+#include "unit_text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -281,6 +282,7 @@ void TForm1::createControls() {
     ListBox2->setAccessibleName(QStringLiteral("변환후의 단위"));
     for (TUnitListBox* list : {ListBox1, ListBox2}) {
         list->setFont(listFont);
+        list->setItemDelegate(new TUnitTextDelegate(list));
         connectGuarded(list, &TUnitListBox::userSelected, this, &TForm1::ListBox1Click);
     }
 
@@ -312,7 +314,7 @@ void TForm1::createMeasurePanel() {
 
         for (std::size_t i = 0; i < groups[g].Codes.size(); ++i) {
             const TMeasureInfo* measure = findMeasure(groups[g].Codes[i]);
-            auto* button = new QPushButton(toQString(measure->Caption), PnlCategory);
+            auto* button = new TFocusFrameButton(toQString(measure->Caption), PnlCategory);
             button->setObjectName(toQString(measure->ButtonName));
             button->setAccessibleName(button->text());
             button->setProperty(TagProperty, measure->Code);
@@ -617,7 +619,7 @@ void TForm1::SelectedUnitsDisplay() {
     }
 
     for (std::size_t k = 0; k < entries.size(); ++k) {
-        auto* button = new QPushButton(toQString(favourites.FavNames[k]), PnlSelect);
+        auto* button = new TFocusFrameButton(toQString(favourites.FavNames[k]), PnlSelect);
         FavButtons[k] = button;
         button->setObjectName(QStringLiteral("FavButton%1").arg(k));
         button->setAccessibleName(button->text().isEmpty()
