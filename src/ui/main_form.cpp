@@ -35,6 +35,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 
 namespace telvaro {
@@ -78,6 +79,17 @@ constexpr int FavouriteHeight = 25;
 constexpr int UnitRowHeight = 15;
 
 const char* const TagProperty = "Tag";
+
+// A picture of the program's at its rendered sizes: the PNG files made from its
+// SVG by scripts/render_pictures.cpp. The main window shows these, so that it
+// needs no SVG renderer to start.
+void addRenderedPicture(QIcon& icon, const char* name, std::initializer_list<int> sizes,
+                        QIcon::Mode mode = QIcon::Normal) {
+    for (int size : sizes) {
+        icon.addFile(QStringLiteral(":/icons/%1-%2.png").arg(QLatin1String(name)).arg(size),
+                     QSize(size, size), mode);
+    }
+}
 
 // A panel in the platform's look: raised by default, or lowered with one or two
 // bevels.
@@ -186,7 +198,11 @@ TForm1::TForm1(const QString& programDir, QWidget* parent)
       programDir_(programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("단위 환산 프로그램 V" TELVARO_VERSION " beta II"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/telvaro.svg")));
+    {
+        QIcon icon;
+        addRenderedPicture(icon, "telvaro", {16, 32, 48, 64});
+        setWindowIcon(icon);
+    }
     // Fixed border with the system menu and the minimise box; no maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -239,9 +255,9 @@ void TForm1::createControls() {
     BitBtn1->setAccessibleName(BitBtn1->text());
     {
         // Two states: the normal picture and the greyed one of a disabled button.
-        QIcon calculator(QStringLiteral(":/icons/calculator.svg"));
-        calculator.addFile(QStringLiteral(":/icons/calculator-disabled.svg"), QSize(),
-                           QIcon::Disabled);
+        QIcon calculator;
+        addRenderedPicture(calculator, "calculator", {16, 24, 32});
+        addRenderedPicture(calculator, "calculator-disabled", {16, 24, 32}, QIcon::Disabled);
         BitBtn1->setIcon(calculator);
     }
     BtnExit = new QPushButton(QStringLiteral("종료(&X)"), Panel3);
