@@ -10,11 +10,22 @@
 #     pages of libraries and fonts shared with every other program using them).
 #
 # Usage, on an X display of its own:
-#   xvfb-run -a -s "-screen 0 1024x768x24" bench/gui_startup.sh BIN_DIR [EXPORT_DIR]
+#   xvfb-run -a -s "-screen 0 1024x768x24" bench/gui_startup.sh [--before OLD_BIN_DIR] BIN_DIR [EXPORT_DIR]
 # BIN_DIR is the bin/ directory of a Release build configured with
 # -DTELVARO_BUILD_BENCH=ON (it must hold telvaro and minimal_window); nothing is
-# built here. With EXPORT_DIR, hyperfine also writes its table there as gui.md.
+# built here. With --before, the telvaro of another build (of an earlier commit,
+# say) runs in the same hyperfine run and the same memory rounds, as
+# "telvaro (before)". With EXPORT_DIR, hyperfine also writes its table there as
+# gui.md.
 set -euo pipefail
+
+# Qt wants a runtime directory and warns at every start without one; the runs
+# get a private one when the session has none.
+if [[ -z ${XDG_RUNTIME_DIR:-} ]]; then
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
 
 main_title='단위 환산 프로그램 V1.20 beta II'
 minimal_title='minimal window'
@@ -49,8 +60,17 @@ if [[ ${1:-} == --until-shown ]]; then
     exit 0
 fi
 
+before=""
+if [[ ${1:-} == --before ]]; then
+    if [[ $# -lt 2 || ! -x "$2/telvaro" ]]; then
+        echo "$0: --before needs a directory that holds telvaro" >&2
+        exit 2
+    fi
+    before="$(cd "$2" && pwd)"
+    shift 2
+fi
 if [[ $# -lt 1 || $# -gt 2 || ! -x "$1/telvaro" || ! -x "$1/minimal_window" ]]; then
-    echo "usage: $0 BIN_DIR [EXPORT_DIR]  (BIN_DIR must hold telvaro and minimal_window)" >&2
+    echo "usage: $0 [--before OLD_BIN_DIR] BIN_DIR [EXPORT_DIR]  (BIN_DIR must hold telvaro and minimal_window)" >&2
     exit 2
 fi
 for tool in hyperfine xdotool; do
@@ -67,15 +87,23 @@ if [[ $# -eq 2 ]]; then
 fi
 # telvaro shows the default favourites when there is no favourites file; start
 # from that state on every run.
-if [[ -e "$bin/MostUse.Tlv" ]]; then
-    echo "$0: $bin/MostUse.Tlv exists; move it away for comparable runs" >&2
-    exit 2
+for dir in "$bin" ${before:+"$before"}; do
+    if [[ -e "$dir/MostUse.Tlv" ]]; then
+        echo "$0: $dir/MostUse.Tlv exists; move it away for comparable runs" >&2
+        exit 2
+    fi
+done
+before_args=()
+if [[ -n $before ]]; then
+    before_args=(--command-name "telvaro (before)"
+        "$self --until-shown '$main_title' $before/telvaro")
 fi
 
 hyperfine --warmup 5 --runs 60 --shell=none "${export_args[@]}" \
     --command-name minimal_window "$self --until-shown '$minimal_title' $bin/minimal_window" \
     --command-name "minimal_window --hangul" \
     "$self --until-shown '$minimal_title' $bin/minimal_window --hangul" \
+    "${before_args[@]}" \
     --command-name telvaro "$self --until-shown '$main_title' $bin/telvaro"
 
 # memory TITLE PROGRAM [ARGUMENT...]: resident memory once the window shows, the
@@ -95,10 +123,14 @@ memory() {
         wait "$pid" 2>/dev/null || true
     done
     median() { printf '%s\n' "$@" | sort -n | sed -n 8p; }
+    local name="$(basename "$1") ${*:2}"
+    [[ -n $before && $1 == "$before/telvaro" ]] && name="telvaro (before)"
     printf '%-25s VmRSS %6d KiB   VmHWM %6d KiB   RssAnon %6d KiB   (medians of 15)\n' \
-        "$(basename "$1") ${*:2}" "$(median "${rss[@]}")" "$(median "${hwm[@]}")" \
-        "$(median "${anon[@]}")"
+        "$name" "$(median "${rss[@]}")" "$(median "${hwm[@]}")" "$(median "${anon[@]}")"
 }
 memory "$minimal_title" "$bin/minimal_window"
 memory "$minimal_title" "$bin/minimal_window" --hangul
+if [[ -n $before ]]; then
+    memory "$main_title" "$before/telvaro"
+fi
 memory "$main_title" "$bin/telvaro"
