@@ -11,6 +11,7 @@ TFixedDialog::TFixedDialog(QWidget* owner) : QDialog(owner) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
+    placeOnlyByProgram(this);
 }
 
 void TFixedDialog::keyPressEvent(QKeyEvent* event) {

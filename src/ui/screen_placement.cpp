@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -53,6 +54,16 @@ QRect centredClientArea(const QWidget* window, const QMargins& frame, const QRec
     return whole.marginsRemoved(frame);
 }
 
+// Whether the window's frame stands in the middle of the work area, to a pixel.
+bool isCentred(const QWidget* window) {
+    const QScreen* screen = placementScreen(window);
+    if (screen == nullptr) {
+        return true;
+    }
+    const QPoint offset = window->frameGeometry().center() - screen->availableGeometry().center();
+    return qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1;
+}
+
 void placeInCentre(QWidget* window, const QMargins& frame) {
     const QScreen* screen = placementScreen(window);
     if (screen == nullptr) {
@@ -63,20 +74,22 @@ void placeInCentre(QWidget* window, const QMargins& frame) {
     window->setGeometry(centredClientArea(window, frame, screen->availableGeometry()));
 }
 
-// Watches a window that was centred before its frame was known, and centres it
-// once more when the window manager has framed it with a frame other than the
-// one expected. Goes when it has seen the frame or the window is hidden.
+// Watches a window that was centred before its frame was known, for a short
+// while after it is shown: once the window manager has framed it, and each
+// time the window manager has moved it since, the window is centred again with
+// its real frame if it stands off centre. A few tries at most; goes when the
+// time is up or the window is hidden, so that it never fights the user.
 class FrameWatch : public QObject {
 public:
-    FrameWatch(QWidget* window, const QMargins& expected)
-        : QObject(window), window_(window), expected_(expected) {
+    explicit FrameWatch(QWidget* window) : QObject(window), window_(window) {
         setObjectName(QLatin1String(Name));
         window->installEventFilter(this);
+        QTimer::singleShot(WatchTime, this, [this] { deleteLater(); });
     }
 
-    static void watch(QWidget* window, const QMargins& expected) {
+    static void watch(QWidget* window) {
         delete window->findChild<QObject*>(QLatin1String(Name), Qt::FindDirectChildrenOnly);
-        new FrameWatch(window, expected);
+        new FrameWatch(window);
     }
 
 protected:
@@ -84,26 +97,32 @@ protected:
         if (watched != window_) {
             return false;
         }
-        if (event->type() == QEvent::Hide) {
+        switch (event->type()) {
+        case QEvent::Hide:
             deleteLater();
-        } else if (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
-                   event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) {
-            const QMargins frame = knownFrame(window_);
-            if (!frame.isNull()) {
-                window_->removeEventFilter(this);
-                if (frame != expected_) {
-                    placeInCentre(window_, frame);
-                }
-                deleteLater();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::WindowActivate:
+            if (const QMargins frame = knownFrame(window_);
+                !frame.isNull() && tries_ < MaxTries && !isCentred(window_)) {
+                ++tries_;
+                placeInCentre(window_, frame);
             }
+            break;
+        default:
+            break;
         }
         return false;
     }
 
 private:
     static constexpr const char* Name = "telvaro_frame_watch";
+    static constexpr int WatchTime = 2000; // ms
+    static constexpr int MaxTries = 4;
     QWidget* window_;
-    QMargins expected_;
+    int tries_ = 0;
 };
 
 } // namespace
@@ -114,11 +133,18 @@ QScreen* placementScreen(const QWidget* window) {
 }
 
 void centreOnScreen(QWidget* window) {
-    const QMargins frame = expectedFrame(window);
-    placeInCentre(window, frame);
-    if (knownFrame(window).isNull()) {
-        FrameWatch::watch(window, frame);
-    }
+    placeInCentre(window, expectedFrame(window));
+    FrameWatch::watch(window);
+}
+
+void placeOnlyByProgram(QWidget* dialog) {
+    dialog->setAttribute(Qt::WA_Moved);
+}
+
+TCentredMessageBox::TCentredMessageBox(Icon icon, const QString& title, const QString& text,
+                                       StandardButtons buttons, QWidget* owner)
+    : QMessageBox(icon, title, text, buttons, owner) {
+    placeOnlyByProgram(this);
 }
 
 void TCentredMessageBox::showEvent(QShowEvent* event) {

@@ -22,12 +22,19 @@ QScreen* placementScreen(const QWidget* window);
 // area. A window that has been moved keeps its place when it is shown.
 void centreOnScreen(QWidget* window);
 
+// For a dialog that centres itself when shown: keeps the dialog from placing
+// itself over its owner first. That placement, made before the window exists,
+// would tie the window's position to its frame, which the window manager then
+// puts where the client area was meant to go. Call it in the constructor.
+void placeOnlyByProgram(QWidget* dialog);
+
 // A message box that centres itself each time it is shown, once it knows its
 // size.
 class TCentredMessageBox : public QMessageBox {
     Q_OBJECT
 public:
-    using QMessageBox::QMessageBox;
+    TCentredMessageBox(Icon icon, const QString& title, const QString& text,
+                       StandardButtons buttons, QWidget* owner);
 
 protected:
     void showEvent(QShowEvent* event) override;

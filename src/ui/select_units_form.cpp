@@ -77,6 +77,7 @@ TFormSelectUnits::TFormSelectUnits(QWidget* owner) : QDialog(owner) {
     setWindowTitle(QStringLiteral("자주 사용하는 도량형 선택"));
     setFont(koreanFont(KoreanFont::Gulim, 13));
     setFixedSize(472, 376);
+    placeOnlyByProgram(this);
 
     // Created in tab order.
     OKBtn = makeButton(this, "OKBtn", QStringLiteral("확인"), {391, 12, 75, 25});

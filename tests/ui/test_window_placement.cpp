@@ -1,7 +1,7 @@
 // Every window of the program stands in the middle of the screen's work area,
-// window frame included. Run on the xcb platform under a real window manager
-// (see run_under_window_manager.sh): only there does a window get its frame
-// after it is shown.
+// window frame included, where the X server has it. Run on the xcb platform
+// under a real window manager (see run_under_window_manager.sh): only there
+// does a window get its frame after it is shown.
 #include "catalogue/favourites.h"
 #include "ui/calculator.h"
 #include "ui/error_report.h"
@@ -11,6 +11,9 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -30,6 +33,40 @@ struct Placement {
     QRect FrameGeometry;
     QPoint Offset; // of the frame's centre from the work area's centre
 };
+
+// Where the X server has the window's frame: the client window's place on the
+// root window (xwininfo) less the frame extents the window manager set on it
+// (xprop). Independent of what the toolkit believes.
+QRect xFrameGeometry(const QWidget* window) {
+    const QString id = QString::number(window->winId());
+    QProcess info;
+    info.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+    QProcess extents;
+    extents.start(QStringLiteral("xprop"),
+                  {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")});
+    if (!info.waitForFinished(5000) || !extents.waitForFinished(5000)) {
+        return {};
+    }
+    const QString text = QString::fromLocal8Bit(info.readAllStandardOutput());
+    const auto field = [&text](const char* name) {
+        const QRegularExpression pattern(QLatin1String(name) + QStringLiteral(":\\s*(-?\\d+)"));
+        return pattern.match(text).captured(1).toInt();
+    };
+    // _NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom
+    const QStringList sides = QString::fromLocal8Bit(extents.readAllStandardOutput())
+                                  .section(QLatin1Char('='), 1)
+                                  .split(QLatin1Char(','));
+    if (sides.size() != 4) {
+        return {};
+    }
+    const int left = sides[0].trimmed().toInt();
+    const int right = sides[1].trimmed().toInt();
+    const int top = sides[2].trimmed().toInt();
+    const int bottom = sides[3].trimmed().toInt();
+    const QRect client(field("Absolute upper-left X"), field("Absolute upper-left Y"),
+                       field("Width"), field("Height"));
+    return client.adjusted(-left, -top, right, bottom);
+}
 
 Placement measure(QWidget* window) {
     Placement placement;
@@ -51,19 +88,22 @@ Placement measure(QWidget* window) {
         last = now;
     }
     placement.Frame = window->windowHandle()->frameMargins();
-    placement.FrameGeometry = last;
-    placement.Offset = last.center() - window->screen()->availableGeometry().center();
+    placement.FrameGeometry = xFrameGeometry(window);
+    placement.Offset =
+        placement.FrameGeometry.center() - window->screen()->availableGeometry().center();
     return placement;
 }
 
-// Measures the next modal window once it is shown, then closes it.
-std::shared_ptr<Placement> measureNextModal() {
+// Measures the next modal window once it is shown, then closes it; with
+// boxOnly, the next modal message box.
+std::shared_ptr<Placement> measureNextModal(bool boxOnly = false) {
     auto placement = std::make_shared<Placement>();
     auto* timer = new QTimer;
     auto deadline = std::make_shared<QDeadlineTimer>(10000);
-    QObject::connect(timer, &QTimer::timeout, [timer, placement, deadline] {
+    QObject::connect(timer, &QTimer::timeout, [timer, placement, deadline, boxOnly] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible()) {
+        if (modal == nullptr || !modal->isVisible() ||
+            (boxOnly && qobject_cast<QMessageBox*>(modal) == nullptr)) {
             if (deadline->hasExpired()) {
                 timer->stop();
                 timer->deleteLater();
@@ -134,7 +174,7 @@ private slots:
         Placement placement;
         std::shared_ptr<Placement> modal;
         if (window != Window::Main && window != Window::Help) {
-            modal = measureNextModal();
+            modal = measureNextModal(window == Window::LimitBox);
         }
         switch (window) {
         case Window::Main:
@@ -147,8 +187,15 @@ private slots:
             showErrorReport(&form, "시험 오류");
             break;
         case Window::LimitBox:
-            programFavourites().SelCount = MaxFavourites;
-            dialog.SBRightClick();
+            // A thirteenth pick in the dialog, as the user meets the box.
+            QTimer::singleShot(0, &dialog, [&dialog] {
+                QTimer::singleShot(300, &dialog, [&dialog] {
+                    programFavourites().SelCount = MaxFavourites;
+                    dialog.SBRightClick();
+                    dialog.reject();
+                });
+            });
+            dialog.exec();
             break;
         case Window::CalculatorWarning:
             runCalculator(&form, {});
