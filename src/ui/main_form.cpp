@@ -32,7 +32,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStyle>
 #include <algorithm>
 #include <initializer_list>
@@ -79,6 +78,21 @@ constexpr int FavouriteHeight = 25;
 constexpr int UnitRowHeight = 15;
 
 const char* const TagProperty = "Tag";
+
+// The caption without its access letter in parentheses: "파일(&F)" reads "파일".
+// (A plain search: a regular expression would load and compile the expression
+// engine at start for this alone.)
+QString withoutAccessLetter(QString caption) {
+    for (qsizetype at = caption.indexOf(QLatin1String("(&")); at >= 0;
+         at = caption.indexOf(QLatin1String("(&"), at)) {
+        if (at + 3 < caption.size() && caption[at + 3] == QLatin1Char(')')) {
+            caption.remove(at, 4);
+        } else {
+            ++at;
+        }
+    }
+    return caption;
+}
 
 // A picture of the program's at its rendered sizes: the PNG files made from its
 // SVG by scripts/render_pictures.cpp. The main window shows these, so that it
@@ -367,8 +381,7 @@ void TForm1::createMenu() {
         menu->setObjectName(QLatin1String(name));
         menu->menuAction()->setObjectName(QLatin1String(name));
         // "파일(&F)" reads "파일".
-        menu->setAccessibleName(
-            QString(caption).remove(QRegularExpression(QStringLiteral("\\(&.\\)"))));
+        menu->setAccessibleName(withoutAccessLetter(caption));
         return menu;
     };
     const auto addItem = [this](QMenu* menu, const char* name, const QString& caption,
