@@ -62,7 +62,7 @@ private slots:
         // The files and their bounds.
         row("installed favourites", "~/.config/telvaro/MostUse.Tlv");
         row("configuration folder", "$XDG_CONFIG_HOME/telvaro/MostUse.Tlv");
-        row("read bound", "몇백 KiB");
+        row("read bound", "256 KiB");
         row("help pictures", "폴더 안의 그림만");
         row("error title", "\"telvaro\"");
         // The glossary.

@@ -2,9 +2,9 @@
 // window frame included, where the X server has it. Run on the xcb platform
 // under a real window manager (see run_under_window_manager.sh): only there
 // does a window get its frame after it is shown.
-#include "catalogue/favourites.h"
 #include "ui/calculator.h"
 #include "ui/error_report.h"
+#include "ui/favourites_state.h"
 #include "ui/help.h"
 #include "ui/main_form.h"
 #include "ui/select_units_form.h"
