@@ -132,6 +132,7 @@ enum class Window {
     About,
     Constants,
     Prefixes,
+    AllUnits,
     Help,
 };
 
@@ -159,6 +160,7 @@ private slots:
         QTest::newRow("About box") << Window::About;
         QTest::newRow("constants table") << Window::Constants;
         QTest::newRow("prefix table") << Window::Prefixes;
+        QTest::newRow("every unit") << Window::AllUnits;
         QTest::newRow("help window") << Window::Help;
     }
     void windowIsCentredFrameAndAll() {
@@ -208,6 +210,9 @@ private slots:
             break;
         case Window::Prefixes:
             form.MenuMagnitudeClick();
+            break;
+        case Window::AllUnits:
+            form.MenuAllUnitsClick();
             break;
         case Window::Help:
             showHelpTopic(&form, QStringLiteral("HLPCONTENT"));
