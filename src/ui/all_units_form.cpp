@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 #include "screen_placement.h"
+#include "unit_text.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -59,6 +60,7 @@ TFormAllUnits::TFormAllUnits(QWidget* owner, const QString& heading,
     UnitGrid->setAccessibleName(windowTitle());
     UnitGrid->setGeometry(8, 36, WindowWidth - 16, WindowHeight - 36 - 41);
     UnitGrid->setFont(koreanFont(KoreanFont::Gulim, 15));
+    UnitGrid->setItemDelegate(new TUnitTextDelegate(UnitGrid));
     UnitGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     UnitGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     UnitGrid->setSelectionBehavior(QAbstractItemView::SelectRows);

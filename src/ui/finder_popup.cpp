@@ -3,6 +3,7 @@
 #include "catalogue/catalogue.h"
 #include "fonts.h"
 #include "text.h"
+#include "unit_text.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -76,6 +77,7 @@ TFinderPopup::TFinderPopup(QWidget* owner) : QFrame(owner, Qt::Popup) {
     FindList->setObjectName(QStringLiteral("FindList"));
     FindList->setAccessibleName(QStringLiteral("찾은 단위"));
     FindList->setFont(koreanFont(KoreanFont::Gulim, 15));
+    FindList->setItemDelegate(new TUnitTextDelegate(FindList));
     FindList->setSelectionMode(QAbstractItemView::SingleSelection);
     FindList->setUniformItemSizes(true);
     FindList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
