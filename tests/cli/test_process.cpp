@@ -204,8 +204,8 @@ std::string commaLocaleDirectory() {
         const std::string command = "localedef -c -i " + base + "/comma.src -f ANSI_X3.4-1968 " +
                                     base + "/comma >/dev/null 2>&1";
         // localedef warns about the categories left out, and says so in its exit
-        // status; the locale is written all the same.
-        std::system(command.c_str());
+        // status; the locale is written all the same, so the status is not looked at.
+        [[maybe_unused]] const int status = std::system(command.c_str());
         return access((base + "/comma/LC_NUMERIC").c_str(), R_OK) == 0 ? base : std::string();
     }();
     return dir;
