@@ -8,6 +8,7 @@ packages=(
     clang-format                                  # the layout check of the sources
     libutf8proc-dev                               # NFKC and case folding (unit finder)
     dpkg-dev file                                 # the Debian package
+    lintian appstream desktop-file-utils          # checks of the package and its metadata
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins      # Qt 6 Widgets, SVG pictures, platforms
     fonts-nanum                                   # Korean fonts for the Hangul texts
     fonts-dejavu-core                             # Latin font for the unit symbols

@@ -2,7 +2,8 @@
 # Installs what is needed, then checks the layout of the sources and builds and
 # runs every test, quickest first so that a broken test shows within seconds: the
 # test suites in a normal build, the same suites under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and last each fuzz target for a bounded time.
+# UndefinedBehaviorSanitizer, the Debian package and its checks, and last each
+# fuzz target for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -24,6 +25,27 @@ echo "== sanitizers"
 CXX=g++ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTELVARO_SANITIZE=ON
 cmake --build build/asan
 ctest --test-dir build/asan --output-on-failure -j "$jobs"
+
+echo "== package"
+# The Debian package of a Release build: lintian reports no error and no warning
+# (what else it reports is explained in packaging/telvaro.lintian-overrides), and
+# the desktop entry and the AppStream metainfo it carries are valid, hints and all.
+CXX=g++ cmake -S . -B build/package -G Ninja -DCMAKE_BUILD_TYPE=Release -DTELVARO_BUILD_TESTS=OFF
+cmake --build build/package -j "$jobs"
+rm -rf build/package/telvaro_*.deb build/package/contents
+(cd build/package && cpack -G DEB)
+package=$(echo build/package/telvaro_*.deb)
+lintian --pedantic --display-info --display-experimental --fail-on error,warning "$package"
+dpkg-deb -x "$package" build/package/contents
+for entry in build/package/contents/usr/share/applications/*.desktop; do
+    report=$(desktop-file-validate "$entry" 2>&1) || true
+    [ -z "$report" ] || { echo "$report"; exit 1; }
+done
+for metainfo in build/package/contents/usr/share/metainfo/*.xml; do
+    report=$(LC_ALL=C.UTF-8 appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) || true
+    echo "$report"
+    if grep -q '^[EWIP]: ' <<<"$report"; then exit 1; fi
+done
 
 echo "== fuzzing (${fuzz_seconds} s per target)"
 CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
