@@ -37,6 +37,14 @@ rm -rf build/package/telvaro_*.deb build/package/contents
 package=$(echo build/package/telvaro_*.deb)
 lintian --pedantic --display-info --display-experimental --fail-on error,warning "$package"
 dpkg-deb -x "$package" build/package/contents
+# The window program beside its help file, a link to it on the PATH, and the
+# stripped programs still run.
+contents=build/package/contents
+for file in usr/lib/telvaro/telvaro usr/lib/telvaro/telvaro.hlp; do
+    [ -f "$contents/$file" ] || { echo "the package lacks /$file"; exit 1; }
+done
+[ "$(readlink "$contents/usr/bin/telvaro")" = ../lib/telvaro/telvaro ]
+[ "$(LC_ALL=C "$contents/usr/bin/telvaro-cli" convert 1 mile km 1)" = "$(printf '1.609344\t1.6093E+000')" ]
 for entry in build/package/contents/usr/share/applications/*.desktop; do
     report=$(desktop-file-validate "$entry" 2>&1) || true
     [ -z "$report" ] || { echo "$report"; exit 1; }
