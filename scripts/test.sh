@@ -37,10 +37,10 @@ rm -rf build/package/telvaro_*.deb build/package/contents
 package=$(echo build/package/telvaro_*.deb)
 lintian --pedantic --display-info --display-experimental --fail-on error,warning "$package"
 dpkg-deb -x "$package" build/package/contents
-# The window program beside its help file, a link to it on the PATH, and the
-# stripped programs still run.
+# The window program beside its help file and the mark of an installed copy, a
+# link to it on the PATH, and the stripped programs still run.
 contents=build/package/contents
-for file in usr/lib/telvaro/telvaro usr/lib/telvaro/telvaro.hlp; do
+for file in usr/lib/telvaro/telvaro usr/lib/telvaro/telvaro.hlp usr/lib/telvaro/telvaro.installed; do
     [ -f "$contents/$file" ] || { echo "the package lacks /$file"; exit 1; }
 done
 [ "$(readlink "$contents/usr/bin/telvaro")" = ../lib/telvaro/telvaro ]
