@@ -86,8 +86,11 @@ struct Users {
     }
     // Gives what was made to its owner (only possible as the superuser).
     void own(const fs::path& path, bool bySaver) const {
-        if (::geteuid() == 0)
-            ::lchown(path.c_str(), bySaver ? saver : otherUid, bySaver ? saverGroup : 0);
+        if (::geteuid() == 0) {
+            EXPECT_EQ(::lchown(path.c_str(), bySaver ? saver : otherUid, bySaver ? saverGroup : 0),
+                      0)
+                << path;
+        }
     }
 };
 
