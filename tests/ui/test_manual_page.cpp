@@ -1,7 +1,8 @@
 // The manual page telvaro(1) against the main window: every key the window
 // answers to by itself (a menu command's shortcut, the Alt letter of a menu or of
 // a button) is listed in the page's KEYS section, in one entry with the caption
-// of what it does. The page is read as written in the source tree.
+// of what it does; and every key combination the section lists for the main
+// window is one of these. The page is read as written in the source tree.
 #include "ui_harness.h"
 
 #include <QRegularExpression>
@@ -84,7 +85,49 @@ private slots:
         // One entry per key or group of keys: ".TP", the keys, what they do.
         const QStringList entries = keys.split(QStringLiteral("\n.TP\n"));
         start();
+        const QList<WindowKey> windowKeys = keysOfTheMainWindow();
+        // The window has keys of its own: the Alt letters of 파일, 도움말 and 종료 at least.
+        QVERIFY(windowKeys.size() >= 3);
 
+        for (const WindowKey& key : windowKeys) {
+            const auto entry = std::find_if(entries.begin(), entries.end(), [&](const QString& e) {
+                return combinationsIn(e).contains(normalised(key.keys));
+            });
+            QVERIFY2(entry != entries.end(),
+                     qPrintable(key.keys + QStringLiteral(" (") + key.caption +
+                                QStringLiteral(") is not in the KEYS section")));
+            QVERIFY2(entry->contains(key.caption),
+                     qPrintable(key.keys + QStringLiteral(" is listed without its caption ") +
+                                key.caption));
+        }
+    }
+
+    void everyListedKeyOfTheMainWindowExists() {
+        // The main window's keys come first, up to the paragraph on the other windows.
+        const QString keys = keysSection(manualPage());
+        const QString mainWindow = keys.left(keys.indexOf(QLatin1String("\n.PP\n")));
+        QVERIFY(mainWindow.contains(QLatin1String("In the main window")));
+        start();
+        QSet<QString> windowKeys;
+        for (const WindowKey& key : keysOfTheMainWindow()) {
+            windowKeys << normalised(key.keys);
+        }
+        // Moving the focus backwards is the toolkit's.
+        windowKeys << QStringLiteral("Shift+Tab");
+
+        const QSet<QString> listed = combinationsIn(mainWindow);
+        QVERIFY(listed.size() >= 3);
+        for (const QString& key : listed) {
+            QVERIFY2(windowKeys.contains(key),
+                     qPrintable(key +
+                                QStringLiteral(" is listed, but the main window has no such key")));
+        }
+    }
+
+private:
+    // The keys the main window answers to by itself: its menu commands' shortcuts
+    // and the Alt letters of its menus and of its buttons.
+    QList<WindowKey> keysOfTheMainWindow() const {
         QList<WindowKey> windowKeys;
         QList<QAction*> actions = form->actions();
         for (const QAction* menu : form->MainMenu1->actions()) {
@@ -115,20 +158,7 @@ private slots:
                     {letter.toString(QKeySequence::PortableText), plainCaption(button->text())});
             }
         }
-        // The window has keys of its own: the Alt letters of 파일, 도움말 and 종료 at least.
-        QVERIFY(windowKeys.size() >= 3);
-
-        for (const WindowKey& key : windowKeys) {
-            const auto entry = std::find_if(entries.begin(), entries.end(), [&](const QString& e) {
-                return combinationsIn(e).contains(normalised(key.keys));
-            });
-            QVERIFY2(entry != entries.end(),
-                     qPrintable(key.keys + QStringLiteral(" (") + key.caption +
-                                QStringLiteral(") is not in the KEYS section")));
-            QVERIFY2(entry->contains(key.caption),
-                     qPrintable(key.keys + QStringLiteral(" is listed without its caption ") +
-                                key.caption));
-        }
+        return windowKeys;
     }
 };
 
