@@ -336,7 +336,7 @@ TEST(Catalogue, FactorsGiveTheDocumentedResults) {
         const Extended result =
             convertLinear(c.value, m.Factors[rowOf(m, c.from)], m.Factors[rowOf(m, c.to)]);
         // The documented figures carry 9 to 14 significant digits.
-        EXPECT_LE(std::fabs(result - c.expected) / c.expected, 1e-11L)
+        EXPECT_LE(absolute(result - c.expected) / c.expected, 1e-11L)
             << static_cast<double>(result);
     }
 }
