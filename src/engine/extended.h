@@ -71,7 +71,7 @@ inline int binaryExponent(Extended x) {
     std::frexp(x, &exponent);
     return exponent;
 }
-// The nearest integer, ties to even, for magnitudes below 2^63.
+// The nearest integer, ties to even; INT64_MIN where that lies outside std::int64_t.
 inline std::int64_t roundToInteger(Extended x) {
     return std::llrint(x); // the rounding mode is never changed: to nearest
 }

@@ -131,24 +131,31 @@ public:
     // The 64 significand bits (top bit set) of a finite nonzero value.
     constexpr std::uint64_t significand() const { return significand_; }
 
-    // The nearest integer, ties to even, for magnitudes below 2^63.
+    // The nearest integer, ties to even; like llrint on x86-64, INT64_MIN where that
+    // lies outside the range of std::int64_t.
     constexpr std::int64_t roundToInteger() const {
-        if (!isFinite() || isZero() || exponent_ <= -1)
-            return 0;
+        constexpr std::int64_t Indefinite = std::numeric_limits<std::int64_t>::min();
+        if (!isFinite() || exponent_ > 64)
+            return isZero() ? 0 : Indefinite;
+        if (isZero() || exponent_ <= -1)
+            return 0; // below one half
         std::uint64_t whole = 0;
         bool up = false;
-        if (exponent_ >= 64) {
-            whole = significand_ << (exponent_ - 64 < 64 ? exponent_ - 64 : 63);
+        if (exponent_ == 64) {
+            whole = significand_;
         } else {
-            const int drop = 64 - exponent_; // 1..65
-            const std::uint64_t half = drop <= 64 ? std::uint64_t{1} << (drop - 1) : 0;
-            const std::uint64_t rest =
-                drop >= 64 ? (drop == 64 ? significand_ : 0) : significand_ & ((half << 1) - 1);
-            whole = drop >= 64 ? 0 : significand_ >> drop;
-            up = rest > half || (rest == half && half != 0 && (whole & 1) != 0);
+            const int drop = 64 - exponent_; // 1..64
+            const std::uint64_t half = std::uint64_t{1} << (drop - 1);
+            const std::uint64_t rest = drop == 64 ? significand_ : significand_ & ((half << 1) - 1);
+            whole = drop == 64 ? 0 : significand_ >> drop;
+            up = rest > half || (rest == half && (whole & 1) != 0);
         }
-        const auto rounded = static_cast<std::int64_t>(whole + (up ? 1 : 0));
-        return signBit() ? -rounded : rounded;
+        const std::uint64_t magnitude = whole + (up ? 1 : 0);
+        constexpr std::uint64_t Limit = std::uint64_t{1} << 63;
+        if (magnitude > Limit || (magnitude == Limit && !signBit()))
+            return Indefinite;
+        return signBit() ? static_cast<std::int64_t>(0 - magnitude)
+                         : static_cast<std::int64_t>(magnitude);
     }
 
     // x × 2^n, rounded like an operation.
