@@ -2,7 +2,8 @@
 
 #include "errors.h"
 
-namespace telvaro::inline TELVARO_EXTENDED_ABI {
+namespace telvaro {
+inline namespace TELVARO_EXTENDED_ABI {
 
 namespace {
 
@@ -98,4 +99,5 @@ Extended convertMeasure(const TMeasureInfo& measure, Extended value, std::size_t
     return value;
 }
 
-} // namespace telvaro::inline TELVARO_EXTENDED_ABI
+} // namespace TELVARO_EXTENDED_ABI
+} // namespace telvaro

@@ -7,7 +7,8 @@
 #include <langinfo.h>
 #include <locale.h>
 
-namespace telvaro::inline TELVARO_EXTENDED_ABI {
+namespace telvaro {
+inline namespace TELVARO_EXTENDED_ABI {
 
 namespace {
 
@@ -370,4 +371,5 @@ char localeDecimalSeparator() {
     return separator;
 }
 
-} // namespace telvaro::inline TELVARO_EXTENDED_ABI
+} // namespace TELVARO_EXTENDED_ABI
+} // namespace telvaro

@@ -15,6 +15,7 @@ struct SoftExtendedAccess {
     // value is just below 2^16384, the smallest subnormal is 2^-16445.
     static constexpr mpfr_exp_t MinExponent = -16444;
     static constexpr mpfr_exp_t MaxExponent = 16384;
+    static constexpr mpfr_exp_t MinNormalExponent = -16381;
 
     // MPFR's exponent range is per thread; every operation sets the extended range
     // for its duration and puts back what it found.
@@ -71,8 +72,25 @@ struct SoftExtendedAccess {
         mpfr_t value_;
     };
 
+    // Rounded to 64 bits with MPFR's own, far wider exponent range, a result is
+    // already the extended one unless it lies outside the extended exponents: a
+    // result above them is an overflow, one below the normal range is computed
+    // again within the extended range and rounded to its subnormal precision.
     template <typename Operation>
     static SoftExtended binary(const SoftExtended& a, const SoftExtended& b, Operation op) {
+        {
+            View x(a);
+            View y(b);
+            View r;
+            op(r.get(), x.get(), y.get(), MPFR_RNDN);
+            if (!mpfr_regular_p(r.get()))
+                return r.take();
+            const mpfr_exp_t e = mpfr_custom_get_exp(r.get());
+            if (e > MaxExponent)
+                return SoftExtended::infinity(mpfr_signbit(r.get()) != 0);
+            if (e >= MinNormalExponent)
+                return r.take();
+        }
         const Range range;
         View x(a);
         View y(b);
