@@ -53,8 +53,9 @@ static_assert(std::numeric_limits<Extended>::max_exponent == 16384);
 static_assert(std::numeric_limits<Extended>::min_exponent == -16381);
 static_assert(std::numeric_limits<Extended>::has_denorm == std::denorm_present);
 static_assert(std::numeric_limits<double>::digits == 53);
-// Every extended operation must be rounded to extended, not kept wider.
-static_assert(FLT_EVAL_METHOD == 0, "floating-point arithmetic must not carry excess precision");
+// Every double intermediate must really be a double, not an extended value that
+// the compiler keeps in a wider register.
+static_assert(FLT_EVAL_METHOD == 0, "double arithmetic must not carry excess precision");
 
 inline bool isFinite(Extended x) {
     return std::isfinite(x);
