@@ -18,6 +18,7 @@ packages=(
     openbox x11-utils                             # window placement under a window manager
     g++-aarch64-linux-gnu qemu-user-static        # the arm64 build and its tests
     libmpfr-dev:arm64 libgtest-dev:arm64          # (arm64 packages through multiarch)
+    libutf8proc-dev:arm64
 )
 
 missing=()
