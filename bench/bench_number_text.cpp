@@ -1,6 +1,8 @@
 // Reading a value and writing both displays, beside the C library functions that
 // do the nearest job: strtold for reading, snprintf "%.7Lg" and "%.5Le" for
-// writing. Every benchmark cycles through the same varied set of values.
+// writing (where Extended is long double). Every benchmark cycles through the same
+// varied set of values. Built with TELVARO_SOFT_EXTENDED, the same benchmarks
+// measure the engine on SoftExtended, plus its four operations one by one.
 #include "catalogue/catalogue.h"
 #include "engine/conversion.h"
 #include "engine/number_text.h"
@@ -95,6 +97,7 @@ void BM_ParseValue(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseValue);
 
+#if !TELVARO_SOFT_EXTENDED
 void BM_Strtold(benchmark::State& state) {
     const std::vector<std::string>& texts = valueTexts();
     std::size_t i = 0;
@@ -106,6 +109,7 @@ void BM_Strtold(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_Strtold);
+#endif
 
 // Both displays of one value.
 void BM_BothDisplays(benchmark::State& state) {
@@ -123,6 +127,7 @@ void BM_BothDisplays(benchmark::State& state) {
 }
 BENCHMARK(BM_BothDisplays);
 
+#if !TELVARO_SOFT_EXTENDED
 void BM_SnprintfBoth(benchmark::State& state) {
     const std::vector<Extended>& v = values();
     std::size_t i = 0;
@@ -137,6 +142,35 @@ void BM_SnprintfBoth(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_SnprintfBoth);
+#endif
+
+// One arithmetic operation on pairs of the values above: the unit every
+// conversion is made of.
+template <char Op>
+void BM_Operation(benchmark::State& state) {
+    const std::vector<Extended>& v = values();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Extended a = v[i % v.size()];
+        const Extended b = v[(i + 1) % v.size()];
+        ++i;
+        Extended r;
+        if constexpr (Op == '+')
+            r = a + b;
+        else if constexpr (Op == '-')
+            r = a - b;
+        else if constexpr (Op == '*')
+            r = a * b;
+        else
+            r = a / b;
+        benchmark::DoNotOptimize(r);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Operation<'+'>)->Name("BM_Add");
+BENCHMARK(BM_Operation<'-'>)->Name("BM_Subtract");
+BENCHMARK(BM_Operation<'*'>)->Name("BM_Multiply");
+BENCHMARK(BM_Operation<'/'>)->Name("BM_Divide");
 
 } // namespace
 

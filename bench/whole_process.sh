@@ -4,14 +4,22 @@
 #     does the same multiplication and a "%.7g";
 #   - one value given as an argument, against starting /bin/true.
 #
-# Usage: bench/whole_process.sh BIN_DIR [EXPORT_DIR]
+# Usage: bench/whole_process.sh [--soft SOFT_BIN_DIR] BIN_DIR [EXPORT_DIR]
 #   BIN_DIR is the bin/ directory of a build (a Release build for real figures);
 #   nothing is built here. With EXPORT_DIR, hyperfine also writes its tables there
-#   as stream.md and startup.md.
+#   as stream.md and startup.md. With --soft, the telvaro-cli of a build with
+#   -DTELVARO_SOFT_EXTENDED=ON runs beside the first one in both timings, after
+#   a check that it prints the same bytes for the million values.
 set -euo pipefail
 
+soft_cli=
+if [[ $# -ge 2 && $1 == --soft ]]; then
+    [[ -x "$2/telvaro-cli" ]] || { echo "$0: no telvaro-cli in $2" >&2; exit 2; }
+    soft_cli="$(cd "$2" && pwd)/telvaro-cli"
+    shift 2
+fi
 if [[ $# -lt 1 || $# -gt 2 || ! -x "$1/telvaro-cli" ]]; then
-    echo "usage: $0 BIN_DIR [EXPORT_DIR]  (BIN_DIR must hold telvaro-cli)" >&2
+    echo "usage: $0 [--soft SOFT_BIN_DIR] BIN_DIR [EXPORT_DIR]  (BIN_DIR must hold telvaro-cli)" >&2
     exit 2
 fi
 cli="$(cd "$1" && pwd)/telvaro-cli"
@@ -50,14 +58,29 @@ if [[ "$("$cli" convert 1 mile km < "$values" | wc -l)" != 1000000 ]]; then
     exit 1
 fi
 
+soft_stream=()
+soft_startup=()
+if [[ -n $soft_cli ]]; then
+    if ! cmp -s <("$cli" convert 1 mile km < "$values") <("$soft_cli" convert 1 mile km < "$values"); then
+        echo "$0: the soft telvaro-cli prints other bytes than the native one" >&2
+        exit 1
+    fi
+    soft_stream=(--command-name "telvaro-cli (soft extended) convert 1 mile km < values"
+                 "'$soft_cli' convert 1 mile km < '$values' > /dev/null")
+    soft_startup=(--command-name "telvaro-cli (soft extended) convert 1 mile km 1"
+                  "$soft_cli convert 1 mile km 1")
+fi
+
 hyperfine --warmup 3 --runs 20 "${stream_export[@]}" \
     --command-name "telvaro-cli convert 1 mile km < values" \
     "'$cli' convert 1 mile km < '$values' > /dev/null" \
+    "${soft_stream[@]}" \
     --command-name "awk '{printf \"%.7g\\n\", \$1 * 1609.344 / 1000}' values" \
     "awk '{printf \"%.7g\\n\", \$1 * 1609.344 / 1000}' '$values' > /dev/null"
 
 hyperfine --warmup 50 --runs 1000 --shell=none "${startup_export[@]}" \
     --command-name "telvaro-cli convert 1 mile km 1" \
     "$cli convert 1 mile km 1" \
+    "${soft_startup[@]}" \
     --command-name "/bin/true" \
     "/bin/true"

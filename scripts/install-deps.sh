@@ -13,9 +13,13 @@ packages=(
     fonts-nanum                                   # Korean fonts for the Hangul texts
     fonts-dejavu-core                             # Latin font for the unit symbols
     libgtest-dev libgmock-dev libbenchmark-dev    # tests and benchmarks
+    libmpfr-dev                                   # extended arithmetic in software
     clang libclang-rt-14-dev llvm                 # libFuzzer and its sanitizer runtime
     hyperfine xdotool xvfb xauth                  # whole-process timings
     openbox x11-utils                             # window placement under a window manager
+    g++-aarch64-linux-gnu qemu-user-static        # the arm64 build and its tests
+    libmpfr-dev:arm64 libgtest-dev:arm64          # (arm64 packages through multiarch)
+    libutf8proc-dev:arm64
 )
 
 missing=()
@@ -27,5 +31,8 @@ done
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
+if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    "${sudo[@]}" dpkg --add-architecture arm64
+fi
 "${sudo[@]}" apt-get update -q
 "${sudo[@]}" apt-get install -y -q "${missing[@]}"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is needed, then checks the layout of the sources and builds and
 # runs every test, quickest first so that a broken test shows within seconds: the
-# test suites in a normal build, the same suites under AddressSanitizer and
-# UndefinedBehaviorSanitizer, the Debian package and its checks, and last each
-# fuzz target for a bounded time.
+# test suites in a normal build and again on the software extended arithmetic, the
+# same suites under AddressSanitizer and UndefinedBehaviorSanitizer, the Debian
+# package and its checks, each fuzz target for a bounded time, and last the arm64
+# cross build with its tests under emulation.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -20,6 +21,11 @@ echo "== tests"
 CXX=g++ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTELVARO_BUILD_BENCH=ON
 cmake --build build/test
 ctest --test-dir build/test --output-on-failure -j "$jobs"
+
+echo "== tests on the software extended arithmetic"
+CXX=g++ cmake -S . -B build/soft -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTELVARO_SOFT_EXTENDED=ON
+cmake --build build/soft
+ctest --test-dir build/soft --output-on-failure -j "$jobs"
 
 echo "== sanitizers"
 CXX=g++ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTELVARO_SANITIZE=ON
@@ -60,3 +66,6 @@ CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo 
     -DTELVARO_BUILD_FUZZ=ON -DTELVARO_BUILD_GUI=OFF -DTELVARO_BUILD_TESTS=OFF
 cmake --build build/fuzz
 fuzz/run.sh build/fuzz "$fuzz_seconds"
+
+echo "== arm64: cross build, tests under qemu, telvaro-cli against the native one"
+scripts/arm64.sh build/test/bin

@@ -2,32 +2,35 @@
 
 #include "errors.h"
 
-#include <cmath>
-
 namespace telvaro {
+inline namespace TELVARO_EXTENDED_ABI {
 
 namespace {
 
 Extended checked(Extended result) {
     // The inputs are finite, so an infinite result is an overflow somewhere along
     // the way (an infinity stays infinite through the remaining steps).
-    if (!std::isfinite(result))
+    if (!isFinite(result))
         throw OverflowError();
     return result;
 }
+
+// 2^1024 - 2^970: from here on a value rounds to an infinite double.
+TELVARO_EXTENDED_CONSTEXPR Extended DoubleOverflowThreshold =
+    TELVARO_EXTENDED_CONSTANT(0x1.fffffffffffff8p1023);
 
 // Rounds an extended value to double; overflows where the rounded value would not
 // be finite. Values from just above DBL_MAX up to the midpoint towards 2^1024 still
 // round down to DBL_MAX.
 double toDouble(Extended value) {
-    constexpr Extended OverflowThreshold = 0x1.fffffffffffff8p1023L; // 2^1024 - 2^970
-    if (!(std::fabs(value) < OverflowThreshold))
+    if (!(absolute(value) < DoubleOverflowThreshold))
         throw OverflowError();
     return static_cast<double>(value);
 }
 
-constexpr Extended Kelvin0 = 273.15L;  // 0 °C in kelvin, nearest extended value
-constexpr Extended Rankine0 = 459.67L; // 0 °F in Rankine, nearest extended value
+// 0 °C in kelvin and 0 °F in Rankine, each the nearest extended value.
+TELVARO_EXTENDED_CONSTEXPR Extended Kelvin0 = TELVARO_EXTENDED_CONSTANT(273.15);
+TELVARO_EXTENDED_CONSTEXPR Extended Rankine0 = TELVARO_EXTENDED_CONSTANT(459.67);
 
 } // namespace
 
@@ -96,4 +99,5 @@ Extended convertMeasure(const TMeasureInfo& measure, Extended value, std::size_t
     return value;
 }
 
+} // namespace TELVARO_EXTENDED_ABI
 } // namespace telvaro

@@ -9,6 +9,7 @@
 #include <cstddef>
 
 namespace telvaro {
+inline namespace TELVARO_EXTENDED_ABI {
 
 // (fromFactor × value) / toFactor: the multiplication first, the ratio of the two
 // factors is never formed.
@@ -26,4 +27,5 @@ Extended convertVacuum(Extended value, std::size_t from, std::size_t to);
 Extended convertMeasure(const TMeasureInfo& measure, Extended value, std::size_t from,
                         std::size_t to);
 
+} // namespace TELVARO_EXTENDED_ABI
 } // namespace telvaro

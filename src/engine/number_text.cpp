@@ -3,29 +3,52 @@
 #include "errors.h"
 
 #include <clocale>
-#include <cmath>
 #include <cstring>
 #include <langinfo.h>
 #include <locale.h>
 
 namespace telvaro {
+inline namespace TELVARO_EXTENDED_ABI {
 
 namespace {
 
-// Powers of ten, each the extended value nearest to it (the compiler rounds the
-// literals correctly). 10^0 .. 10^27 are exact.
-constexpr Extended PowSmall[32] = {
-    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L,
-    1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L,
-    1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L,
+// Powers of ten, each the extended value nearest to it (the compiler, or MPFR for
+// SoftExtended, rounds each literal correctly). 10^0 .. 10^27 are exact.
+TELVARO_EXTENDED_CONSTEXPR Extended PowSmall[32] = {
+    TELVARO_EXTENDED_CONSTANT(1e0),  TELVARO_EXTENDED_CONSTANT(1e1),
+    TELVARO_EXTENDED_CONSTANT(1e2),  TELVARO_EXTENDED_CONSTANT(1e3),
+    TELVARO_EXTENDED_CONSTANT(1e4),  TELVARO_EXTENDED_CONSTANT(1e5),
+    TELVARO_EXTENDED_CONSTANT(1e6),  TELVARO_EXTENDED_CONSTANT(1e7),
+    TELVARO_EXTENDED_CONSTANT(1e8),  TELVARO_EXTENDED_CONSTANT(1e9),
+    TELVARO_EXTENDED_CONSTANT(1e10), TELVARO_EXTENDED_CONSTANT(1e11),
+    TELVARO_EXTENDED_CONSTANT(1e12), TELVARO_EXTENDED_CONSTANT(1e13),
+    TELVARO_EXTENDED_CONSTANT(1e14), TELVARO_EXTENDED_CONSTANT(1e15),
+    TELVARO_EXTENDED_CONSTANT(1e16), TELVARO_EXTENDED_CONSTANT(1e17),
+    TELVARO_EXTENDED_CONSTANT(1e18), TELVARO_EXTENDED_CONSTANT(1e19),
+    TELVARO_EXTENDED_CONSTANT(1e20), TELVARO_EXTENDED_CONSTANT(1e21),
+    TELVARO_EXTENDED_CONSTANT(1e22), TELVARO_EXTENDED_CONSTANT(1e23),
+    TELVARO_EXTENDED_CONSTANT(1e24), TELVARO_EXTENDED_CONSTANT(1e25),
+    TELVARO_EXTENDED_CONSTANT(1e26), TELVARO_EXTENDED_CONSTANT(1e27),
+    TELVARO_EXTENDED_CONSTANT(1e28), TELVARO_EXTENDED_CONSTANT(1e29),
+    TELVARO_EXTENDED_CONSTANT(1e30), TELVARO_EXTENDED_CONSTANT(1e31),
 };
-constexpr Extended PowMid[16] = {
-    1e0L,   1e32L,  1e64L,  1e96L,  1e128L, 1e160L, 1e192L, 1e224L,
-    1e256L, 1e288L, 1e320L, 1e352L, 1e384L, 1e416L, 1e448L, 1e480L,
+TELVARO_EXTENDED_CONSTEXPR Extended PowMid[16] = {
+    TELVARO_EXTENDED_CONSTANT(1e0),   TELVARO_EXTENDED_CONSTANT(1e32),
+    TELVARO_EXTENDED_CONSTANT(1e64),  TELVARO_EXTENDED_CONSTANT(1e96),
+    TELVARO_EXTENDED_CONSTANT(1e128), TELVARO_EXTENDED_CONSTANT(1e160),
+    TELVARO_EXTENDED_CONSTANT(1e192), TELVARO_EXTENDED_CONSTANT(1e224),
+    TELVARO_EXTENDED_CONSTANT(1e256), TELVARO_EXTENDED_CONSTANT(1e288),
+    TELVARO_EXTENDED_CONSTANT(1e320), TELVARO_EXTENDED_CONSTANT(1e352),
+    TELVARO_EXTENDED_CONSTANT(1e384), TELVARO_EXTENDED_CONSTANT(1e416),
+    TELVARO_EXTENDED_CONSTANT(1e448), TELVARO_EXTENDED_CONSTANT(1e480),
 };
 // 10^(512 × 10) and beyond are outside the extended range.
-constexpr Extended PowBig[10] = {
-    1e0L, 1e512L, 1e1024L, 1e1536L, 1e2048L, 1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L,
+TELVARO_EXTENDED_CONSTEXPR Extended PowBig[10] = {
+    TELVARO_EXTENDED_CONSTANT(1e0),    TELVARO_EXTENDED_CONSTANT(1e512),
+    TELVARO_EXTENDED_CONSTANT(1e1024), TELVARO_EXTENDED_CONSTANT(1e1536),
+    TELVARO_EXTENDED_CONSTANT(1e2048), TELVARO_EXTENDED_CONSTANT(1e2560),
+    TELVARO_EXTENDED_CONSTANT(1e3072), TELVARO_EXTENDED_CONSTANT(1e3584),
+    TELVARO_EXTENDED_CONSTANT(1e4096), TELVARO_EXTENDED_CONSTANT(1e4608),
 };
 constexpr std::uint64_t PowInt[19] = {
     1ULL,
@@ -73,7 +96,7 @@ Extended scaleByPowerOfTen(Extended x, std::int64_t n) {
     // steps of 10^4608, so that the value still falls gradually instead of being
     // divided by an infinity. Once it is zero or infinite no further factor changes
     // it, and the rest is applied as one more step of 10^4608.
-    while (c > 9 && x != 0 && std::isfinite(x)) {
+    while (c > 9 && x != 0 && isFinite(x)) {
         apply(PowBig[9]);
         c -= 9;
     }
@@ -153,35 +176,39 @@ Extended parseValue(std::string_view text, char decimalSeparator) {
     if (!wide)
         value = static_cast<Extended>(whole);
     value = scaleByPowerOfTen(value, exponent - fractionDigits);
-    if (!std::isfinite(value))
+    if (!isFinite(value))
         throw InvalidValueError(text);
     return negative ? -value : value;
 }
 
 DecimalDigits decimalDigits(Extended value) {
-    const Extended magnitude = std::fabs(value);
+    const Extended magnitude = absolute(value);
     if (!(magnitude >= std::numeric_limits<Extended>::min()))
         return {true, false, 0, 0};
 
     // First guess of E with 10^(E-1) <= magnitude < 10^E, from the binary exponent;
     // the scaled value itself tells whether the guess was one off.
     // magnitude < 2^binaryExponent, so the guess is E or E + 1, never below E.
-    int binaryExponent = 0;
-    std::frexp(magnitude, &binaryExponent);
-    constexpr double Log10Of2 = 0.30102999566398119521;
-    int exponent = static_cast<int>(std::floor(binaryExponent * Log10Of2)) + 1;
+    // floor(binaryExponent × log10(2)) in integers: log10(2) to 15 places is exact
+    // enough for every exponent of the extended range.
+    const std::int64_t scaledLog = std::int64_t{binaryExponent(magnitude)} * 301029995663981;
+    constexpr std::int64_t LogScale = 1000000000000000; // 10^15
+    std::int64_t floorLog = scaledLog / LogScale;
+    if (scaledLog % LogScale < 0)
+        --floorLog;
+    int exponent = static_cast<int>(floorLog) + 1;
 
     constexpr std::uint64_t Low = 100000000000000000ULL;   // 10^17
     constexpr std::uint64_t High = 1000000000000000000ULL; // 10^18
     std::uint64_t digits = 0;
     for (int attempt = 0; attempt < 4; ++attempt) {
         const Extended scaled = scaleByPowerOfTen(magnitude, 18 - exponent);
-        if (scaled >= 2e18L) {
+        if (scaled >= static_cast<Extended>(2 * High)) {
             ++exponent;
             continue;
         }
         // Round to the nearest integer, ties to even (the default rounding mode).
-        digits = static_cast<std::uint64_t>(std::llrint(scaled));
+        digits = static_cast<std::uint64_t>(roundToInteger(scaled));
         if (digits < Low) {
             --exponent;
         } else if (digits > High) {
@@ -194,7 +221,7 @@ DecimalDigits decimalDigits(Extended value) {
         digits = Low;
         ++exponent;
     }
-    return {false, std::signbit(value), digits, exponent};
+    return {false, signBit(value), digits, exponent};
 }
 
 namespace {
@@ -344,4 +371,5 @@ char localeDecimalSeparator() {
     return separator;
 }
 
+} // namespace TELVARO_EXTENDED_ABI
 } // namespace telvaro

@@ -17,6 +17,7 @@
 #include <string_view>
 
 namespace telvaro {
+inline namespace TELVARO_EXTENDED_ABI {
 
 // Reads a value; throws InvalidValueError carrying the text exactly as given.
 Extended parseValue(std::string_view text, char decimalSeparator);
@@ -51,4 +52,5 @@ std::string formatScientific(Extended value, char decimalSeparator);
 // the locale sets none, cannot be loaded, or uses a separator longer than one byte.
 char localeDecimalSeparator();
 
+} // namespace TELVARO_EXTENDED_ABI
 } // namespace telvaro

@@ -73,7 +73,11 @@ ProcessResult runProgram(const std::vector<std::string>& args, const std::string
     if (stdoutKind == Stdout::IntoStderr)
         posix_spawn_file_actions_adddup2(&actions, 2, 1);
 
+#ifdef TELVARO_CLI_LAUNCHER
+    std::vector<std::string> argStrings = {TELVARO_CLI_LAUNCHER, TELVARO_CLI_PATH};
+#else
     std::vector<std::string> argStrings = {TELVARO_CLI_PATH};
+#endif
     argStrings.insert(argStrings.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& a : argStrings)

@@ -118,7 +118,11 @@ StderrRun runWithStderr(const std::vector<std::string>& args, const std::string&
     posix_spawn_file_actions_addclose(&actions, readEnd);
     posix_spawn_file_actions_addclose(&actions, writeEnd);
 
+#ifdef TELVARO_CLI_LAUNCHER
+    std::vector<std::string> argStrings = {TELVARO_CLI_LAUNCHER, TELVARO_CLI_PATH};
+#else
     std::vector<std::string> argStrings = {TELVARO_CLI_PATH};
+#endif
     argStrings.insert(argStrings.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& a : argStrings)

@@ -220,7 +220,7 @@ TEST(Catalogue, VacuumAtmosphereAgreesWithThePressureTable) {
         }
         const Extended expected = convertLinear(1, atm, pressure.Factors[rowOf(pressure, unit)]);
         const long double stated = vacuumAtmosphere()[row];
-        EXPECT_LE(std::fabs(stated - expected) / expected, 5e-5L)
+        EXPECT_LE(absolute(stated - expected) / expected, 5e-5L)
             << stated << " against " << static_cast<double>(expected);
     }
 }
@@ -336,7 +336,7 @@ TEST(Catalogue, FactorsGiveTheDocumentedResults) {
         const Extended result =
             convertLinear(c.value, m.Factors[rowOf(m, c.from)], m.Factors[rowOf(m, c.to)]);
         // The documented figures carry 9 to 14 significant digits.
-        EXPECT_LE(std::fabs(result - c.expected) / c.expected, 1e-11L)
+        EXPECT_LE(absolute(result - c.expected) / c.expected, 1e-11L)
             << static_cast<double>(result);
     }
 }
@@ -355,12 +355,12 @@ TEST(Catalogue, MendedFactorsFollowTheirDefinitions) {
     const long double perMicroCurie = 1e-6L * 3.7e10L / 1e-4L;
     const Extended bqPerM2 = convertLinear(1, surface.Factors[rowOf(surface, "μCi/cm²")],
                                            surface.Factors[rowOf(surface, "Bq/m²")]);
-    EXPECT_LE(std::fabs(bqPerM2 - perMicroCurie) / perMicroCurie, 1e-12L)
+    EXPECT_LE(absolute(bqPerM2 - perMicroCurie) / perMicroCurie, 1e-12L)
         << static_cast<double>(bqPerM2);
     // 1 dpm/100cm² is 1/60 Bq on 0.01 m², so 5/3 Bq/m², through the dpm row.
     const Extended fromDpm = convertLinear(1, surface.Factors[rowOf(surface, "dpm/100cm²")],
                                            surface.Factors[rowOf(surface, "Bq/m²")]);
-    EXPECT_LE(std::fabs(fromDpm - 5.0L / 3) / (5.0L / 3), 1e-9L) << static_cast<double>(fromDpm);
+    EXPECT_LE(absolute(fromDpm - 5.0L / 3) / (5.0L / 3), 1e-9L) << static_cast<double>(fromDpm);
 }
 
 TEST(Catalogue, RowsThatShareAFactorConvertOneToOne) {

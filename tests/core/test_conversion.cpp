@@ -122,10 +122,11 @@ TEST(TemperatureConversion, EveryFormulaRoundTrips) {
         for (std::size_t to = 0; to < 4; ++to)
             for (Extended v : {-40.0L, 0.0L, 36.6L, 1000.0L}) {
                 const Extended back = convertTemperature(convertTemperature(v, from, to), to, from);
-                EXPECT_NEAR(back, v, 1e-15L) << from << "->" << to << " " << static_cast<double>(v);
+                EXPECT_NEAR(static_cast<double>(back), static_cast<double>(v), 1e-15L)
+                    << from << "->" << to << " " << static_cast<double>(v);
             }
     EXPECT_EQ(convertTemperature(0, 0, 3), 491.67L);
-    EXPECT_NEAR(convertTemperature(0, 1, 0), -160.0L / 9, 1e-17L);
+    EXPECT_NEAR(static_cast<double>(convertTemperature(0, 1, 0)), -160.0L / 9, 1e-17L);
 }
 
 TEST(VacuumConversion, WorkedExamples) {

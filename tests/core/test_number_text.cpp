@@ -60,7 +60,7 @@ TEST(Parse, AcceptedTexts) {
         SCOPED_TRACE(std::string(c.text));
         EXPECT_EQ(parseValue(c.text, '.'), c.value);
     }
-    EXPECT_TRUE(std::signbit(parseValue("-0", '.')));
+    EXPECT_TRUE(signBit(parseValue("-0", '.')));
     EXPECT_EQ(parseValue("0.0000000000000000000000000000001", '.'), 1e-31L);
 }
 
@@ -85,9 +85,9 @@ TEST(Parse, RejectedTextsQuoteTheTextAsTyped) {
 TEST(Parse, ExponentDigitsStopAtFiveHundred) {
     // Digits are read while the exponent so far is below 500: "1e4999" is read whole
     // (and then overflows), "1e1000" is read whole, "1e5000" leaves a digit over.
-    EXPECT_NEAR(parseValue("1e1000", '.') / 1e1000L, 1, 1e-18L);
+    EXPECT_NEAR(static_cast<double>(parseValue("1e1000", '.') / 1e1000L), 1, 1e-18L);
     EXPECT_EQ(parseValue("1e-4999", '.'), 0);
-    EXPECT_NEAR(parseValue("1e-0499", '.') / 1e-499L, 1, 1e-18L);
+    EXPECT_NEAR(static_cast<double>(parseValue("1e-0499", '.') / 1e-499L), 1, 1e-18L);
     EXPECT_NE(parseError("1e5000"), "(parsed)");
     EXPECT_NE(parseError("1e-5000"), "(parsed)");
     EXPECT_NE(parseError("1e4999"), "(parsed)"); // read whole, but beyond the range
@@ -111,13 +111,16 @@ TEST(Parse, RangeEdges) {
     EXPECT_EQ(parseValue("-1e-4960", '.'), 0);
     // Thousands of digits in either part: exact enough and never a wrong overflow.
     EXPECT_EQ(parseValue(std::string("0.") + std::string(6000, '0') + "1", '.'), 0);
-    EXPECT_NEAR(parseValue(std::string("1") + std::string(4000, '0') + "e-4000", '.'), 1, 1e-15L);
+    EXPECT_NEAR(
+        static_cast<double>(parseValue(std::string("1") + std::string(4000, '0') + "e-4000", '.')),
+        1, 1e-15L);
     // Value 10^4000 with 6001 digits after the separator: 10^-2001, although the
     // multiple of 512 in the scale (10^5632) has no extended value of its own.
-    EXPECT_NEAR(
-        parseValue(std::string("0.") + std::string(2000, '0') + "1" + std::string(4000, '0'), '.') /
-            1e-2001L,
-        1, 1e-15L);
+    EXPECT_NEAR(static_cast<double>(parseValue(std::string("0.") + std::string(2000, '0') + "1" +
+                                                   std::string(4000, '0'),
+                                               '.') /
+                                    1e-2001L),
+                1, 1e-15L);
     EXPECT_NE(parseError(std::string("1") + std::string(5000, '0')), "(parsed)");
 }
 
@@ -184,8 +187,8 @@ TEST(Display, ExponentIsExactNextToPowersOfTen) {
     // and above show the right exponent; floor(log10(x)) + 1 gets some of these wrong.
     for (int k = -4000; k <= 4000; k += 7) {
         const Extended p = parseValue("1e" + std::to_string(k), '.');
-        const Extended below = std::nextafter(p, static_cast<Extended>(0));
-        const Extended above = std::nextafter(p, LdblMax);
+        const Extended below = nextAfter(p, static_cast<Extended>(0));
+        const Extended above = nextAfter(p, LdblMax);
         const std::string e = std::to_string(k);
         const std::string em1 = std::to_string(k - 1);
         SCOPED_TRACE(k);
@@ -200,9 +203,9 @@ TEST(Display, ExponentIsExactNextToPowersOfTen) {
             EXPECT_EQ(formatGeneral(above, '.'), "1E" + e);
         }
     }
-    EXPECT_EQ(formatGeneral(std::nextafter(1000.0L, 0.0L), '.'), "1000");
-    EXPECT_EQ(formatScientific(std::nextafter(1000.0L, 0.0L), '.'), "1.0000E+003");
-    EXPECT_EQ(decimalDigits(std::nextafter(1000.0L, 0.0L)).Exponent, 4);
+    EXPECT_EQ(formatGeneral(nextAfter(1000.0L, 0.0L), '.'), "1000");
+    EXPECT_EQ(formatScientific(nextAfter(1000.0L, 0.0L), '.'), "1.0000E+003");
+    EXPECT_EQ(decimalDigits(nextAfter(1000.0L, 0.0L)).Exponent, 4);
     EXPECT_EQ(decimalDigits(1000.0L).Exponent, 4);
     EXPECT_EQ(decimalDigits(999.0L).Exponent, 3);
 }
@@ -229,8 +232,10 @@ TEST(Display, OtherDecimalSeparator) {
 TEST(Display, ScaleByPowerOfTenSurvivesTheExtremes) {
     // A combined 10^4949 would overflow; in three steps the smallest normal value
     // scales to 18 digits.
-    EXPECT_NEAR(scaleByPowerOfTen(LdblMin, 4949) / 3.3621031431120935063e17L, 1, 1e-17L);
-    EXPECT_NEAR(scaleByPowerOfTen(LdblMax, -4915) / 1.1897314953572317650e17L, 1, 1e-17L);
+    EXPECT_NEAR(static_cast<double>(scaleByPowerOfTen(LdblMin, 4949) / 3.3621031431120935063e17L),
+                1, 1e-17L);
+    EXPECT_NEAR(static_cast<double>(scaleByPowerOfTen(LdblMax, -4915) / 1.1897314953572317650e17L),
+                1, 1e-17L);
     EXPECT_EQ(scaleByPowerOfTen(5, 0), 5);
     EXPECT_EQ(scaleByPowerOfTen(5, 27), 5e27L);
     EXPECT_EQ(scaleByPowerOfTen(5, -27), 5e-27L);
