@@ -36,32 +36,8 @@ void keyOnGrid(TFormAllUnits* window, Qt::Key key) {
 
 } // namespace
 
-class TestAllUnitsForm : public MainWindowHarness {
+class TestAllUnitsForm : public UnitCommandHarness {
     Q_OBJECT
-
-private:
-    // The focus may come back with the activation of the main window.
-    void checkEdit1FocusedAndSelected() {
-        QTRY_COMPARE(focused(), form->Edit1);
-        QCOMPARE(form->Edit1->selectedText(), form->Edit1->text());
-    }
-
-    // The measure, then the input, then the two rows chosen with the mouse.
-    void show(int code, const QString& input, int from, int to) {
-        QTest::mouseClick(measureButton(code), Qt::LeftButton);
-        form->Edit1->setText(input);
-        clickRow(form->ListBox1, from);
-        clickRow(form->ListBox2, to);
-        QCOMPARE(selectedRow(form->ListBox1), from);
-        QCOMPARE(selectedRow(form->ListBox2), to);
-    }
-
-    void checkResult(int from, int to, const char* general, const char* scientific) {
-        QCOMPARE(selectedRow(form->ListBox1), from);
-        QCOMPARE(selectedRow(form->ListBox2), to);
-        QCOMPARE(form->Edit2->text(), QString::fromUtf8(general));
-        QCOMPARE(form->Edit3->text(), QString::fromUtf8(scientific));
-    }
 
 private slots:
     void initTestCase() { setUpCase(); }
