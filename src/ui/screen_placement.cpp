@@ -54,13 +54,16 @@ QRect centredClientArea(const QWidget* window, const QMargins& frame, const QRec
     return whole.marginsRemoved(frame);
 }
 
-// Whether the window's frame stands in the middle of the work area, to a pixel.
-bool isCentred(const QWidget* window) {
+// Whether the window, in the given frame, stands in the middle of the work area,
+// to a pixel. The frame is the platform window's: the widget's own idea of its
+// frame may still be the empty one of before the framing.
+bool isCentred(const QWidget* window, const QMargins& frame) {
     const QScreen* screen = placementScreen(window);
     if (screen == nullptr) {
         return true;
     }
-    const QPoint offset = window->frameGeometry().center() - screen->availableGeometry().center();
+    const QPoint offset =
+        window->geometry().marginsAdded(frame).center() - screen->availableGeometry().center();
     return qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1;
 }
 
@@ -106,7 +109,7 @@ protected:
         case QEvent::Show:
         case QEvent::WindowActivate:
             if (const QMargins frame = knownFrame(window_);
-                !frame.isNull() && tries_ < MaxTries && !isCentred(window_)) {
+                !frame.isNull() && tries_ < MaxTries && !isCentred(window_, frame)) {
                 ++tries_;
                 placeInCentre(window_, frame);
             }

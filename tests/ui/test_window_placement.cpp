@@ -88,9 +88,19 @@ Placement measure(QWidget* window) {
         last = now;
     }
     placement.Frame = window->windowHandle()->frameMargins();
-    placement.FrameGeometry = xFrameGeometry(window);
-    placement.Offset =
-        placement.FrameGeometry.center() - window->screen()->availableGeometry().center();
+    // The toolkit believes a move as soon as it asks for it; the X server has it
+    // once the window manager, a process of its own, has carried it out, which on
+    // a busy machine may take a while longer.
+    const QPoint centre = window->screen()->availableGeometry().center();
+    const QDeadlineTimer carriedOut(3000);
+    do {
+        placement.FrameGeometry = xFrameGeometry(window);
+        placement.Offset = placement.FrameGeometry.center() - centre;
+        if (qAbs(placement.Offset.x()) <= 1 && qAbs(placement.Offset.y()) <= 1) {
+            break;
+        }
+        QTest::qWait(50);
+    } while (!carriedOut.hasExpired());
     return placement;
 }
 
