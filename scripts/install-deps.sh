@@ -1,26 +1,32 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing need, from Debian 12's packages.
+# Installs what building, running and testing need, from Debian 12's packages;
+# with --build, only what building and running the programs need.
 # Run as root (or with sudo available). Does nothing when all are present.
 set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config git          # toolchain
-    clang-format                                  # the layout check of the sources
     libutf8proc-dev                               # NFKC and case folding (unit finder)
-    dpkg-dev file                                 # the Debian package
-    lintian appstream desktop-file-utils          # checks of the package and its metadata
+    libmpfr-dev                                   # extended arithmetic in software
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins      # Qt 6 Widgets, SVG pictures, platforms
     fonts-nanum                                   # Korean fonts for the Hangul texts
     fonts-dejavu-core                             # Latin font for the unit symbols
-    libgtest-dev libgmock-dev libbenchmark-dev    # tests and benchmarks
-    libmpfr-dev                                   # extended arithmetic in software
-    clang libclang-rt-14-dev llvm                 # libFuzzer and its sanitizer runtime
-    hyperfine xdotool xvfb xauth                  # whole-process timings
-    openbox x11-utils                             # window placement under a window manager
-    g++-aarch64-linux-gnu qemu-user-static        # the arm64 build and its tests
-    libmpfr-dev:arm64 libgtest-dev:arm64          # (arm64 packages through multiarch)
-    libutf8proc-dev:arm64
 )
+if [ "${1:-}" != --build ]; then
+    packages+=(
+        clang-format                              # the layout check of the sources
+        dpkg-dev file                             # the Debian package
+        lintian appstream desktop-file-utils      # checks of the package and its metadata
+        libgtest-dev libgmock-dev libbenchmark-dev # tests and benchmarks
+        locales                                   # locale sources for the decimal-separator test
+        clang libclang-rt-14-dev llvm             # libFuzzer and its sanitizer runtime
+        hyperfine xdotool xvfb xauth              # whole-process timings
+        openbox x11-utils                         # window placement under a window manager
+        g++-aarch64-linux-gnu qemu-user-static    # the arm64 build and its tests
+        libmpfr-dev:arm64 libgtest-dev:arm64      # (arm64 packages through multiarch)
+        libutf8proc-dev:arm64
+    )
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -31,7 +37,7 @@ done
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+if [ "${1:-}" != --build ] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
     "${sudo[@]}" dpkg --add-architecture arm64
 fi
 "${sudo[@]}" apt-get update -q
