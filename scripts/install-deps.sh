@@ -9,6 +9,7 @@ packages=(
     libutf8proc-dev                               # NFKC and case folding (unit finder)
     libmpfr-dev                                   # extended arithmetic in software
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins      # Qt 6 Widgets, SVG pictures, platforms
+    libxcb1-dev                                   # the title-bar hints on X11
     fonts-nanum                                   # Korean fonts for the Hangul texts
     fonts-dejavu-core                             # Latin font for the unit symbols
 )

@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 #include "screen_placement.h"
+#include "title_bar.h"
 #include "unit_text.h"
 
 #include <QHeaderView>
@@ -138,6 +139,7 @@ void TFormAllUnits::showEvent(QShowEvent* event) {
     // Once more now that the window frame is known: the frame is centred.
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
+        applyTitleBarHints(this);
         centreOnScreen(this);
     }
 }

@@ -15,6 +15,7 @@
 #include "select_units_form.h"
 #include "telvaro/version.h"
 #include "text.h"
+#include "title_bar.h"
 #include "unit_text.h"
 
 #include <QAction>
@@ -480,6 +481,7 @@ void TForm1::showEvent(QShowEvent* event) {
         placed_ = true;
         centreOnScreen(this);
     }
+    applyTitleBarHints(this);
     QMainWindow::showEvent(event);
 }
 

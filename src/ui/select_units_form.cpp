@@ -7,6 +7,7 @@
 #include "fonts.h"
 #include "screen_placement.h"
 #include "text.h"
+#include "title_bar.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -151,6 +152,7 @@ void TFormSelectUnits::showEvent(QShowEvent* event) {
     if (event->spontaneous()) {
         return;
     }
+    applyTitleBarHints(this);
     if (!placed_) {
         placed_ = true;
         centreOnScreen(this);
