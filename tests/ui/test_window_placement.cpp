@@ -1,5 +1,6 @@
 // Every window of the program stands in the middle of the screen's work area,
-// window frame included, where the X server has it. Run on the xcb platform
+// window frame included, where the X server has it, and tells the window
+// manager which title-bar boxes it has. Run on the xcb platform
 // under a real window manager (see run_under_window_manager.sh): only there
 // does a window get its frame after it is shown.
 #include "ui/calculator.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QList>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
@@ -104,13 +106,12 @@ Placement measure(QWidget* window) {
     return placement;
 }
 
-// Measures the next modal window once it is shown, then closes it; with
+// Calls act with the next modal window once it is shown, then closes it; with
 // boxOnly, the next modal message box.
-std::shared_ptr<Placement> measureNextModal(bool boxOnly = false) {
-    auto placement = std::make_shared<Placement>();
+void withNextModal(std::function<void(QWidget*)> act, bool boxOnly = false) {
     auto* timer = new QTimer;
     auto deadline = std::make_shared<QDeadlineTimer>(10000);
-    QObject::connect(timer, &QTimer::timeout, [timer, placement, deadline, boxOnly] {
+    QObject::connect(timer, &QTimer::timeout, [timer, act, deadline, boxOnly] {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr || !modal->isVisible() ||
             (boxOnly && qobject_cast<QMessageBox*>(modal) == nullptr)) {
@@ -122,7 +123,7 @@ std::shared_ptr<Placement> measureNextModal(bool boxOnly = false) {
         }
         timer->stop();
         timer->deleteLater();
-        *placement = measure(modal);
+        act(modal);
         if (auto* dialog = qobject_cast<QDialog*>(modal)) {
             dialog->done(QDialog::Rejected);
         } else {
@@ -130,7 +131,43 @@ std::shared_ptr<Placement> measureNextModal(bool boxOnly = false) {
         }
     });
     timer->start(10);
+}
+
+// Measures the next modal window once it is shown, then closes it; with
+// boxOnly, the next modal message box.
+std::shared_ptr<Placement> measureNextModal(bool boxOnly = false) {
+    auto placement = std::make_shared<Placement>();
+    withNextModal([placement](QWidget* modal) { *placement = measure(modal); }, boxOnly);
     return placement;
+}
+
+// The Motif window-manager hints of a shown window as the X server has them
+// (xprop): flags, functions, decorations. Empty when the window was not shown
+// or has none.
+QList<quint32> xMotifHints(QWidget* window) {
+    if (!QTest::qWaitForWindowExposed(window)) {
+        return {};
+    }
+    QProcess prop;
+    prop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()),
+                                         QStringLiteral("_MOTIF_WM_HINTS")});
+    if (!prop.waitForFinished(5000)) {
+        return {};
+    }
+    // _MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x2c, 0x3a, 0x0, 0x0
+    const QString text = QString::fromLocal8Bit(prop.readAllStandardOutput());
+    if (!text.contains(QLatin1Char('='))) {
+        return {};
+    }
+    QList<quint32> hints;
+    for (const QString& field : text.section(QLatin1Char('='), 1).split(QLatin1Char(','))) {
+        bool ok = false;
+        hints.append(field.trimmed().toUInt(&ok, 0));
+        if (!ok) {
+            return {};
+        }
+    }
+    return hints;
 }
 
 enum class Window {
@@ -246,6 +283,85 @@ private slots:
                                 .arg(placement.FrameGeometry.height())
                                 .arg(placement.Offset.x())
                                 .arg(placement.Offset.y())));
+    }
+
+    // What the window manager is told each window's title bar offers. A window
+    // manager that honours these hints shows no maximise box on a window of
+    // fixed size and only the boxes the window's flags name. (openbox 3.6 takes
+    // from the functions only moving and resizing, and keeps its minimise,
+    // maximise and close buttons whatever the hints say.)
+    void titleBarHintsFollowTheFlags_data() {
+        QTest::addColumn<Window>("window");
+        QTest::addColumn<bool>("minimise");
+        QTest::addColumn<bool>("close");
+        QTest::addColumn<bool>("systemMenu");
+        QTest::newRow("main window") << Window::Main << true << true << true;
+        QTest::newRow("favourites dialog") << Window::Favourites << false << false << false;
+        QTest::newRow("About box") << Window::About << false << true << true;
+        QTest::newRow("constants table") << Window::Constants << false << true << true;
+        QTest::newRow("prefix table") << Window::Prefixes << false << true << true;
+        QTest::newRow("every unit") << Window::AllUnits << false << true << true;
+    }
+    void titleBarHintsFollowTheFlags() {
+        QFETCH(Window, window);
+        QFETCH(bool, minimise);
+        QFETCH(bool, close);
+        QFETCH(bool, systemMenu);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        programFavourites().FavChanged = false;
+        TForm1 form(dir.path());
+        TFormSelectUnits dialog(&form);
+        form.show();
+
+        QList<quint32> hints;
+        if (window == Window::Main) {
+            hints = xMotifHints(&form);
+        } else {
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            withNextModal([&hints](QWidget* modal) { hints = xMotifHints(modal); });
+        }
+        switch (window) {
+        case Window::Favourites:
+            dialog.exec();
+            break;
+        case Window::About:
+            form.N5Click();
+            break;
+        case Window::Constants:
+            form.MenuViewConstTableClick();
+            break;
+        case Window::Prefixes:
+            form.MenuMagnitudeClick();
+            break;
+        case Window::AllUnits:
+            form.MenuAllUnitsClick();
+            break;
+        default:
+            break;
+        }
+
+        QVERIFY2(hints.size() >= 3, "the window has no Motif hints");
+        const quint32 flags = hints[0];
+        const quint32 functions = hints[1];
+        const quint32 decorations = hints[2];
+        // flags: functions 1 << 0, decorations 1 << 1
+        QCOMPARE(flags & 0x3u, 0x3u);
+        // functions: all 1 << 0, resize 1 << 1, move 1 << 2, minimise 1 << 3,
+        // maximise 1 << 4, close 1 << 5
+        QCOMPARE(functions & 0x1u, 0u);
+        QVERIFY2((functions & 0x2u) == 0, "a window of fixed size offers resizing");
+        QCOMPARE(functions & 0x4u, 0x4u);
+        QCOMPARE(bool(functions & 0x8u), minimise);
+        QVERIFY2((functions & 0x10u) == 0, "a window of fixed size offers maximising");
+        QCOMPARE(bool(functions & 0x20u), close);
+        // decorations: all 1 << 0, title 1 << 3, menu 1 << 4, minimise 1 << 5,
+        // maximise 1 << 6
+        QCOMPARE(decorations & 0x1u, 0u);
+        QCOMPARE(decorations & 0x8u, 0x8u);
+        QCOMPARE(bool(decorations & 0x10u), systemMenu);
+        QCOMPARE(bool(decorations & 0x20u), minimise);
+        QCOMPARE(decorations & 0x40u, 0u);
     }
 };
 
