@@ -469,20 +469,11 @@ int convertLines(std::FILE* in, LineConverter& converter, Output& out) {
     return 0;
 }
 
-int convertCommand(std::span<const std::string_view> args, std::FILE* in, Output& out,
-                   std::FILE* err, char separator) {
-    const TMeasureInfo* measure = lookUpMeasure(args[0]);
-    if (measure == nullptr)
-        return unknownMeasure(err, args[0]);
-    std::size_t from = 0;
-    if (!lookUpRow(*measure, args[1], from))
-        return unknownUnit(err, *measure, args[1]);
-    std::size_t to = 0;
-    if (!lookUpRow(*measure, args[2], to))
-        return unknownUnit(err, *measure, args[2]);
-
-    ValueConverter converter(*measure, from, to, separator, out, err);
-    const std::span<const std::string_view> values = args.subspan(3);
+// Converts the values of the arguments or the lines of `in` with a converter and
+// ends the command the way 'convert' does.
+template <class LineConverter>
+int convertAll(LineConverter& converter, std::span<const std::string_view> values, std::FILE* in,
+               Output& out, std::FILE* err) {
     if (!values.empty()) {
         for (const std::string_view value : values) {
             converter.convert(value);
@@ -497,6 +488,22 @@ int convertCommand(std::span<const std::string_view> args, std::FILE* in, Output
         return ExitFailure;
     }
     return finish(out, err, converter.anyFailed() ? ExitFailure : ExitSuccess);
+}
+
+int convertCommand(std::span<const std::string_view> args, std::FILE* in, Output& out,
+                   std::FILE* err, char separator) {
+    const TMeasureInfo* measure = lookUpMeasure(args[0]);
+    if (measure == nullptr)
+        return unknownMeasure(err, args[0]);
+    std::size_t from = 0;
+    if (!lookUpRow(*measure, args[1], from))
+        return unknownUnit(err, *measure, args[1]);
+    std::size_t to = 0;
+    if (!lookUpRow(*measure, args[2], to))
+        return unknownUnit(err, *measure, args[2]);
+
+    ValueConverter converter(*measure, from, to, separator, out, err);
+    return convertAll(converter, args.subspan(3), in, out, err);
 }
 
 // ---- Names found by the unit finder: find, table, convert without a measure ----
@@ -590,27 +597,6 @@ int reportChoices(std::string_view message, std::string_view command,
     }
     list.flush();
     return ExitUsage;
-}
-
-// Converts the values of the arguments or the lines of `in` with a converter and
-// ends the command the way 'convert' does.
-template <class LineConverter>
-int convertAll(LineConverter& converter, std::span<const std::string_view> values, std::FILE* in,
-               Output& out, std::FILE* err) {
-    if (!values.empty()) {
-        for (const std::string_view value : values) {
-            converter.convert(value);
-            if (out.failed())
-                break;
-        }
-    } else if (const int readError = convertLines(in, converter, out); readError != 0) {
-        finish(out, err, ExitFailure);
-        std::string message = "cannot read standard input: ";
-        message += std::strerror(readError);
-        report(err, message);
-        return ExitFailure;
-    }
-    return finish(out, err, converter.anyFailed() ? ExitFailure : ExitSuccess);
 }
 
 // telvaro-cli find QUERY...: the finder's matches, best first.
