@@ -161,13 +161,10 @@ private slots:
         QTest::mouseClick(measureButton(10), Qt::LeftButton); // 37 rows
         const std::pair<QListWidget*, int> lists[] = {{form->ListBox1, 15}, {form->ListBox2, 15}};
         for (auto [list, given] : lists) {
-            QVERIFY(list->count() > 0);
-            const QRect first = list->visualItemRect(list->item(0));
-            const QRect second = list->visualItemRect(list->item(1));
-            QVERIFY2(first.height() >= given, qPrintable(list->objectName()));
-            QVERIFY2(first.height() >= list->fontMetrics().height(),
-                     qPrintable(list->objectName()));
-            QCOMPARE(second.top(), first.bottom() + 1);
+            verifyRowsFitTheirText(list, given);
+            if (QTest::currentTestFailed()) {
+                return;
+            }
         }
     }
 

@@ -125,13 +125,10 @@ private slots:
         const std::pair<QListWidget*, int> lists[] = {{dialog->LBSrcUnits, 13}};
         dialog->LBSrcUnitsInit();
         for (auto [list, given] : lists) {
-            QVERIFY(list->count() > 0);
-            const QRect first = list->visualItemRect(list->item(0));
-            const QRect second = list->visualItemRect(list->item(1));
-            QVERIFY2(first.height() >= given, qPrintable(list->objectName()));
-            QVERIFY2(first.height() >= list->fontMetrics().height(),
-                     qPrintable(list->objectName()));
-            QCOMPARE(second.top(), first.bottom() + 1);
+            verifyRowsFitTheirText(list, given);
+            if (QTest::currentTestFailed()) {
+                return;
+            }
         }
     }
 

@@ -169,6 +169,17 @@ inline void doubleClickRow(QListWidget* list, int row) {
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 
+// A list's rows are at least as high as given and as a line of their font, and
+// follow each other without overlapping.
+inline void verifyRowsFitTheirText(QListWidget* list, int given) {
+    QVERIFY(list->count() > 0);
+    const QRect first = list->visualItemRect(list->item(0));
+    const QRect second = list->visualItemRect(list->item(1));
+    QVERIFY2(first.height() >= given, qPrintable(list->objectName()));
+    QVERIFY2(first.height() >= list->fontMetrics().height(), qPrintable(list->objectName()));
+    QCOMPARE(second.top(), first.bottom() + 1);
+}
+
 inline int selectedRow(const QListWidget* list) {
     const QList<QListWidgetItem*> items = list->selectedItems();
     return items.size() == 1 ? list->row(items.front()) : -1;
