@@ -11,6 +11,9 @@ int main(int argc, char** argv) {
     // the program's name, whatever its file is called. (The caption of the error
     // report is the file's own name, see applicationTitle().)
     QApplication::setApplicationName(QStringLiteral("telvaro"));
+    // The desktop entry's name without ".desktop": a Wayland compositor finds the
+    // program's name and icon through it (the window's application id).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.telvaro.telvaro"));
     telvaro::TForm1 form1;
     // One hidden instance, reused by every showing.
     telvaro::TFormSelectUnits formSelectUnits(&form1);
