@@ -9,6 +9,7 @@ packages=(
     libutf8proc-dev                               # NFKC and case folding (unit finder)
     libmpfr-dev                                   # extended arithmetic in software
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins      # Qt 6 Widgets, SVG pictures, platforms
+    qt6-wayland                                   # the Wayland platform
     libxcb1-dev                                   # the title-bar hints on X11
     fonts-nanum                                   # Korean fonts for the Hangul texts
     fonts-dejavu-core                             # Latin font for the unit symbols
@@ -23,6 +24,7 @@ if [ "${1:-}" != --build ]; then
         clang libclang-rt-14-dev llvm             # libFuzzer and its sanitizer runtime
         hyperfine xdotool xvfb xauth              # whole-process timings
         openbox x11-utils                         # window placement under a window manager
+        weston                                    # the windows under a Wayland compositor
         g++-aarch64-linux-gnu qemu-user-static    # the arm64 build and its tests
         libmpfr-dev:arm64 libgtest-dev:arm64      # (arm64 packages through multiarch)
         libutf8proc-dev:arm64
