@@ -3,6 +3,8 @@
 #include "fonts.h"
 #include "screen_placement.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -85,6 +87,21 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 limit) {
     ::close(fd);
     return result;
 }
+
+// Assistive technology meets the help window as a window (AT-SPI's frame) named by
+// its title, as it meets the other windows, not as the anonymous client area that a
+// plain top-level widget reads as.
+QAccessibleInterface* helpWindowAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String(THelpWindow::staticMetaObject.className()) &&
+        object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    return nullptr;
+}
+
+// Installed with the program's static data, before any window can be asked for.
+[[maybe_unused]] const bool helpWindowAccessibleInstalled =
+    (QAccessible::installFactory(helpWindowAccessible), true);
 
 bool isInsideFolder(const QString& realPath, const QString& folder) {
     if (folder.isEmpty()) {
