@@ -10,8 +10,10 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
 jobs=$(nproc)
-# The window placement test runs under Xvfb and openbox; here it may not be skipped.
+# The window placement test runs under Xvfb and openbox, the Wayland test under a
+# headless weston; here neither may be skipped.
 export TELVARO_REQUIRE_WINDOW_MANAGER=1
+export TELVARO_REQUIRE_WAYLAND=1
 fuzz_seconds=${TELVARO_FUZZ_SECONDS:-60}
 
 echo "== formatting"
