@@ -2,11 +2,17 @@
 // interfaces (the roles, names and states the AT-SPI bridge hands on) and the
 // accessibility events, which a handler installed here records.
 #include "ui/help.h"
+#include "ui/main_form.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QMetaEnum>
 #include <QPointer>
+#include <QTemporaryDir>
+#include <QTextStream>
 #include <QWidget>
 #include <QtTest>
 
@@ -35,6 +41,56 @@ QList<QAccessibleInterface*> applicationWindows() {
         windows << application->child(i);
     }
     return windows;
+}
+
+// The states a screen reader announces, by name.
+QStringList stateNames(const QAccessible::State& state) {
+    QStringList names;
+    const auto add = [&names](bool set, const char* name) {
+        if (set) {
+            names << QLatin1String(name);
+        }
+    };
+    add(state.invisible, "invisible");
+    add(state.disabled, "disabled");
+    add(state.focusable, "focusable");
+    add(state.focused, "focused");
+    add(state.active, "active");
+    add(state.editable, "editable");
+    add(state.readOnly, "read-only");
+    add(state.selectableText, "selectable-text");
+    add(state.multiLine, "multi-line");
+    add(state.selectable, "selectable");
+    add(state.selected, "selected");
+    add(state.checkable, "checkable");
+    add(state.checked, "checked");
+    add(state.pressed, "pressed");
+    add(state.defaultButton, "default");
+    add(state.hasPopup, "has-popup");
+    add(state.modal, "modal");
+    return names;
+}
+
+// The tree below an interface, one line for each element: role, name,
+// description, value and states, indented by depth.
+void writeTree(QTextStream& out, QAccessibleInterface* element, int depth) {
+    const QMetaEnum roles = QMetaEnum::fromType<QAccessible::Role>();
+    out << QString(depth * 2, QLatin1Char(' ')) << roles.valueToKey(element->role()) << " \""
+        << element->text(QAccessible::Name) << '"';
+    const QString description = element->text(QAccessible::Description);
+    if (!description.isEmpty()) {
+        out << " description=\"" << description << '"';
+    }
+    const QString value = element->text(QAccessible::Value);
+    if (!value.isEmpty()) {
+        out << " value=\"" << value << '"';
+    }
+    out << " [" << stateNames(element->state()).join(QLatin1Char(' ')) << "]\n";
+    for (int i = 0; i < element->childCount(); ++i) {
+        if (QAccessibleInterface* child = element->child(i)) {
+            writeTree(out, child, depth + 1);
+        }
+    }
 }
 
 } // namespace
@@ -82,6 +138,36 @@ private slots:
 
         window->close();
         QTRY_VERIFY(window.isNull());
+    }
+
+    // Not a check: with TELVARO_ACCESSIBILITY_TREE naming a file, writes there the
+    // main window's tree as a screen reader walks it, after the start and one
+    // conversion (1 mile in km).
+    void writeMainWindowTree() {
+        const QString path = qEnvironmentVariable("TELVARO_ACCESSIBILITY_TREE");
+        if (path.isEmpty()) {
+            QSKIP("TELVARO_ACCESSIBILITY_TREE names no file");
+        }
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        TForm1 form(dir.path());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QTextStream out(&file);
+        out << "== after the start\n";
+        writeTree(out, accessibleOf(&form), 0);
+        form.ListBox1->setCurrentRow(10); // mile
+        form.ListBox2->setCurrentRow(5);  // km
+        form.Edit1->setText(QStringLiteral("1"));
+        QTest::keyClick(form.Edit1, Qt::Key_Return);
+        out << "\n== after 1 mile in km (Enter)\n";
+        writeTree(out, accessibleOf(&form), 0);
+        out << "\n== after typing 36.5 over it\n";
+        form.Edit1->selectAll();
+        QTest::keyClicks(form.Edit1, QStringLiteral("36.5"));
+        writeTree(out, accessibleOf(&form), 0);
     }
 };
 
