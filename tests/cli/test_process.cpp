@@ -1,5 +1,7 @@
 // The real telvaro-cli program: standard streams, exit status, and the start-up
 // that main() adds (the locale's separator, closing standard output).
+#include "catalogue/catalogue.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -166,7 +168,8 @@ TEST(Program, UsageErrorsAndInformation) {
     EXPECT_EQ(version.status, 0);
 
     const ProcessResult measures = runProgram({"measures"});
-    EXPECT_EQ(measures.out.substr(0, measures.out.find('\n')), "1\t길이\t길이\t1\tlinear\t29");
+    EXPECT_EQ(measures.out.substr(0, measures.out.find('\n')),
+              "1\t길이\t길이\t1\tlinear\t" + std::to_string(telvaro::findMeasure(1)->rowCount()));
     EXPECT_EQ(measures.status, 0);
 }
 
