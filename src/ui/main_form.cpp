@@ -14,7 +14,6 @@
 #include "select_units_form.h"
 #include "telvaro/version.h"
 #include "text.h"
-#include "title_bar.h"
 #include "unit_text.h"
 
 #include <QAction>
@@ -364,12 +363,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm1::showEvent(QShowEvent* event) {
-    if (!placed_) {
-        placed_ = true;
-        centreOnScreen(this);
-    }
-    applyTitleBarHints(this);
     QMainWindow::showEvent(event);
+    placeWhenShown(this, event, &placed_);
 }
 
 // --- Handlers ----------------------------------------------------------------

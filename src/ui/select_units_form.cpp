@@ -8,7 +8,6 @@
 #include "form_builders.h"
 #include "screen_placement.h"
 #include "text.h"
-#include "title_bar.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -108,15 +107,9 @@ TFormSelectUnits* TFormSelectUnits::instance() {
 
 void TFormSelectUnits::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (event->spontaneous()) {
-        return;
+    if (placeWhenShown(this, event, &placed_)) {
+        guarded(this, [this] { FormActivate(); });
     }
-    applyTitleBarHints(this);
-    if (!placed_) {
-        placed_ = true;
-        centreOnScreen(this);
-    }
-    guarded(this, [this] { FormActivate(); });
 }
 
 void TFormSelectUnits::FormActivate() {
