@@ -285,7 +285,7 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(QString, message);
         start();
-        WhenShown<TFormAllUnits> everyUnit;
+        ModalDriver<TFormAllUnits> everyUnit;
         QTest::mouseClick(measureButton(code), Qt::LeftButton);
         QCOMPARE(form->Edit2->text(), QStringLiteral("1"));
         clickRow(form->ListBox2, 1);
