@@ -42,11 +42,8 @@ class TestAllUnitsForm : public UnitCommandHarness {
 private slots:
     void initTestCase() { setUpCase(); }
     void init() { setUp(); }
-    void cleanup() {
-        // Nothing of what the window did is saved.
-        QVERIFY(!QFile::exists(favouritesPath()));
-        tearDown();
-    }
+    // Nothing of what the window did is saved.
+    void cleanup() { tearDownNothingSaved(); }
 
     // The every-unit window lists each unit of the measure with exactly the two
     // texts the result fields show for it, the current target marked, for the

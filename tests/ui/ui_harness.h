@@ -170,6 +170,12 @@ public:
         recorder.reset();
         dir.reset();
     }
+    // tearDown() for the tests of commands that never write the favourites file:
+    // checks first that none was written.
+    void tearDownNothingSaved() {
+        QVERIFY(!QFile::exists(favouritesPath()));
+        tearDown();
+    }
 
 protected:
     std::unique_ptr<QTemporaryDir> dir;
