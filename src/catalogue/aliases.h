@@ -1,6 +1,6 @@
 // Other names of the measures and units: English names, everyday abbreviations and
-// Korean words, for the unit finder. Read them against the unit tables: each entry
-// repeats the label (or, for a measure, the caption) it belongs to.
+// Korean words, for the unit finder. An entry names what it belongs to by the row's
+// label (or, for the measure itself, its caption), so rows may move without it.
 #pragma once
 
 #include <span>
@@ -10,8 +10,7 @@ namespace telvaro {
 
 struct UnitAlias {
     int Code;               // measure code
-    int Row;                // 0-based row of the unit table; -1 for the measure itself
-    std::string_view Label; // that row's label, or the measure's caption
+    std::string_view Label; // the label of a row of that measure, or the measure's caption
     std::string_view Names; // the other names, separated by "|"
 };
 

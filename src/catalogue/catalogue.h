@@ -24,7 +24,8 @@ enum class ConversionKind {
     Vacuum,      // through the standard atmosphere in each unit (code 44)
 };
 
-// One row of a unit table, as a view over the two parallel arrays.
+// One row of a unit table. The tables are written as arrays of these rows; a record's
+// Labels and Factors are their two columns, laid out at compile time.
 struct TUnitEntry {
     std::string_view Label;
     double Factor; // size of one unit of the row in the reference unit; 0 where the

@@ -63,115 +63,95 @@ constexpr double VacuumAtmosphere[] = {
 static_assert(std::size(VacuumLabels) == VacuumRowCount);
 static_assert(std::size(VacuumAtmosphere) == VacuumRowCount);
 
-// Code, button, caption, measure-list name, group, row and column within the
-// group, conversion kind, labels, factors.
+// The two columns of a unit table, the label and factor views a record hands out.
+template <std::size_t N>
+struct UnitColumns {
+    std::string_view Labels[N];
+    double Factors[N];
+};
+
+template <std::size_t N>
+constexpr UnitColumns<N> columnsOf(const TUnitEntry (&rows)[N]) {
+    UnitColumns<N> columns{};
+    for (std::size_t i = 0; i < N; ++i) {
+        columns.Labels[i] = rows[i].Label;
+        columns.Factors[i] = rows[i].Factor;
+    }
+    return columns;
+}
+
+template <const auto& Rows>
+constexpr UnitColumns<std::size(Rows)> Columns = columnsOf(Rows);
+
+// The record of a measure that converts by its factors: code, button, caption,
+// measure-list name, group, row and column within the group.
+template <const auto& Rows>
+constexpr TMeasureInfo linear(int code, std::string_view button, std::string_view caption,
+                              std::string_view listName, int group, int row, int column) {
+    const auto& [labels, factors] = Columns<Rows>;
+    return {code,   button, caption, listName, group, row, column, ConversionKind::Linear,
+            labels, factors};
+}
+
+// The records in code order. The two that convert by formula give code, button,
+// caption, measure-list name, group, row and column, conversion kind and labels.
 constexpr TMeasureInfo Records[] = {
-    {1, "BtnLength", "길이", "길이", 1, 1, 1, ConversionKind::Linear, tables::LengthLabels,
-     tables::LengthFactors},
-    {2, "BtnArea", "면적", "면적", 1, 1, 2, ConversionKind::Linear, tables::AreaLabels,
-     tables::AreaFactors},
-    {3, "BtnVolume", "체적", "체적", 1, 1, 3, ConversionKind::Linear, tables::VolumeLabels,
-     tables::VolumeFactors},
-    {4, "BtnFlow", "유량", "유량", 1, 2, 4, ConversionKind::Linear, tables::FlowLabels,
-     tables::FlowFactors},
-    {5, "BtnTime", "시간", "시간", 1, 2, 1, ConversionKind::Linear, tables::TimeLabels,
-     tables::TimeFactors},
-    {6, "BtnVel", "속도", "속도", 1, 2, 2, ConversionKind::Linear, tables::VelocityLabels,
-     tables::VelocityFactors},
-    {7, "BtnMass", "질량", "질량", 1, 1, 4, ConversionKind::Linear, tables::MassLabels,
-     tables::MassFactors},
-    {8, "BtnDensity", "밀도", "밀도", 3, 1, 3, ConversionKind::Linear, tables::DensityLabels,
-     tables::DensityFactors},
-    {9, "BtnForce", "힘", "힘", 3, 1, 1, ConversionKind::Linear, tables::ForceLabels,
-     tables::ForceFactors},
-    {10, "BtnEnergy", "에너지", "에너지", 2, 1, 1, ConversionKind::Linear, tables::EnergyLabels,
-     tables::EnergyFactors},
-    {11, "BtnPower", "동력", "동력", 2, 1, 2, ConversionKind::Linear, tables::PowerLabels,
-     tables::PowerFactors},
-    {12, "BtnPressure", "압력", "압력", 1, 3, 1, ConversionKind::Linear, tables::PressureLabels,
-     tables::PressureFactors},
-    {13, "BtnAngle", "각", "각", 1, 2, 3, ConversionKind::Linear, tables::AngleLabels,
-     tables::AngleFactors},
-    {14, "BtnLight", "조도", "조도", 2, 3, 3, ConversionKind::Linear, tables::IlluminanceLabels,
-     tables::IlluminanceFactors},
+    linear<tables::LengthUnits>(1, "BtnLength", "길이", "길이", 1, 1, 1),
+    linear<tables::AreaUnits>(2, "BtnArea", "면적", "면적", 1, 1, 2),
+    linear<tables::VolumeUnits>(3, "BtnVolume", "체적", "체적", 1, 1, 3),
+    linear<tables::FlowUnits>(4, "BtnFlow", "유량", "유량", 1, 2, 4),
+    linear<tables::TimeUnits>(5, "BtnTime", "시간", "시간", 1, 2, 1),
+    linear<tables::VelocityUnits>(6, "BtnVel", "속도", "속도", 1, 2, 2),
+    linear<tables::MassUnits>(7, "BtnMass", "질량", "질량", 1, 1, 4),
+    linear<tables::DensityUnits>(8, "BtnDensity", "밀도", "밀도", 3, 1, 3),
+    linear<tables::ForceUnits>(9, "BtnForce", "힘", "힘", 3, 1, 1),
+    linear<tables::EnergyUnits>(10, "BtnEnergy", "에너지", "에너지", 2, 1, 1),
+    linear<tables::PowerUnits>(11, "BtnPower", "동력", "동력", 2, 1, 2),
+    linear<tables::PressureUnits>(12, "BtnPressure", "압력", "압력", 1, 3, 1),
+    linear<tables::AngleUnits>(13, "BtnAngle", "각", "각", 1, 2, 3),
+    linear<tables::IlluminanceUnits>(14, "BtnLight", "조도", "조도", 2, 3, 3),
     {15, "BtnTemp", "온도", "온도", 1, 3, 3, ConversionKind::Temperature, TemperatureLabels, {}},
-    {16, "BtnTempVel", "열유속", "열유속", 4, 3, 1, ConversionKind::Linear, tables::HeatFluxLabels,
-     tables::HeatFluxFactors},
-    {17, "BtnTempXfer", "열전도율", "열전도율", 4, 2, 3, ConversionKind::Linear,
-     tables::ThermalConductivityLabels, tables::ThermalConductivityFactors},
-    {18, "BtnTempGen", "열발생율", "열발생율", 4, 3, 4, ConversionKind::Linear,
-     tables::HeatGenerationRateLabels, tables::HeatGenerationRateFactors},
-    {19, "BtnTempGiv", "열전달계수", "열전달게수", 4, 4, 2, ConversionKind::Linear,
-     tables::HeatTransferCoefficientLabels, tables::HeatTransferCoefficientFactors},
-    {20, "BtnAngleSpeed", "각속도", "각속도", 2, 3, 1, ConversionKind::Linear,
-     tables::AngularVelocityLabels, tables::AngularVelocityFactors},
-    {21, "BtnViscosity", "점성계수", "점성계수", 4, 2, 1, ConversionKind::Linear,
-     tables::DynamicViscosityLabels, tables::DynamicViscosityFactors},
-    {22, "BtnKinVisco", "동점성계수", "동점성계수", 4, 2, 2, ConversionKind::Linear,
-     tables::KinematicViscosityLabels, tables::KinematicViscosityFactors},
-    {23, "BtnTorque", "토크", "토크", 3, 2, 4, ConversionKind::Linear, tables::TorqueLabels,
-     tables::TorqueFactors},
-    {24, "BtnSTension", "표면장력", "표면장력", 3, 2, 2, ConversionKind::Linear,
-     tables::SurfaceTensionLabels, tables::SurfaceTensionFactors},
-    {25, "BtnSWeight", "비중", "비중", 3, 2, 3, ConversionKind::Linear,
-     tables::SpecificWeightLabels, tables::SpecificWeightFactors},
-    {26, "BtnSVolume", "비체적", "비체적", 3, 1, 2, ConversionKind::Linear,
-     tables::SpecificVolumeLabels, tables::SpecificVolumeFactors},
-    {27, "BtnSHeat", "비열", "비열", 3, 1, 4, ConversionKind::Linear, tables::SpecificHeatLabels,
-     tables::SpecificHeatFactors},
-    {28, "BtnMFlow", "질량유량", "질량유량", 4, 1, 1, ConversionKind::Linear,
-     tables::MassFlowRateLabels, tables::MassFlowRateFactors},
-    {29, "BtnEnthalphy", "엔탈피", "엔탈피", 4, 1, 2, ConversionKind::Linear,
-     tables::EnthalpyLabels, tables::EnthalpyFactors},
-    {30, "BtnEntrophy", "엔트로피", "비엔트로피", 4, 1, 3, ConversionKind::Linear,
-     tables::SpecificEntropyLabels, tables::SpecificEntropyFactors},
-    {31, "BtnDiffus", "확산계수", "확산계수", 4, 1, 4, ConversionKind::Linear,
-     tables::DiffusionCoefficientLabels, tables::DiffusionCoefficientFactors},
-    {32, "BtnHeatCap", "열용량", "열용량", 4, 4, 1, ConversionKind::Linear,
-     tables::HeatCapacityLabels, tables::HeatCapacityFactors},
-    {33, "BtnMagFlux", "자속", "자속", 2, 2, 4, ConversionKind::Linear, tables::MagneticFluxLabels,
-     tables::MagneticFluxFactors},
-    {34, "BtnCapacitance", "정전용량", "정전용량", 2, 2, 2, ConversionKind::Linear,
-     tables::CapacitanceLabels, tables::CapacitanceFactors},
-    {35, "BtnCharge", "전하량", "전하량", 2, 2, 3, ConversionKind::Linear,
-     tables::ElectricChargeLabels, tables::ElectricChargeFactors},
-    {36, "BtnAmpere", "전류", "전류", 2, 1, 3, ConversionKind::Linear,
-     tables::ElectricCurrentLabels, tables::ElectricCurrentFactors},
-    {37, "BtnVolt", "전압", "전압", 2, 1, 4, ConversionKind::Linear, tables::VoltageLabels,
-     tables::VoltageFactors},
-    {38, "BtnInduct", "인덕턴스", "인덕턴스", 2, 3, 2, ConversionKind::Linear,
-     tables::InductanceLabels, tables::InductanceFactors},
-    {39, "BtnMagFld", "자기장", "자기장", 2, 2, 1, ConversionKind::Linear,
-     tables::MagneticFieldLabels, tables::MagneticFieldFactors},
-    {40, "BtnRadiation", "방사능", "방사능", 5, 1, 1, ConversionKind::Linear,
-     tables::RadioactivityLabels, tables::RadioactivityFactors},
-    {41, "BtnExposure", "조사선량", "조사선량", 5, 1, 2, ConversionKind::Linear,
-     tables::ExposureLabels, tables::ExposureFactors},
-    {42, "BtnDose", "등가선량", "등가선량", 5, 1, 3, ConversionKind::Linear,
-     tables::EquivalentDoseLabels, tables::EquivalentDoseFactors},
-    {43, "BtnAbsorb", "흡수선량", "흡수선량", 5, 1, 4, ConversionKind::Linear,
-     tables::AbsorbedDoseLabels, tables::AbsorbedDoseFactors},
+    linear<tables::HeatFluxUnits>(16, "BtnTempVel", "열유속", "열유속", 4, 3, 1),
+    linear<tables::ThermalConductivityUnits>(17, "BtnTempXfer", "열전도율", "열전도율", 4, 2, 3),
+    linear<tables::HeatGenerationRateUnits>(18, "BtnTempGen", "열발생율", "열발생율", 4, 3, 4),
+    linear<tables::HeatTransferCoefficientUnits>(19, "BtnTempGiv", "열전달계수", "열전달게수", 4, 4,
+                                                 2),
+    linear<tables::AngularVelocityUnits>(20, "BtnAngleSpeed", "각속도", "각속도", 2, 3, 1),
+    linear<tables::DynamicViscosityUnits>(21, "BtnViscosity", "점성계수", "점성계수", 4, 2, 1),
+    linear<tables::KinematicViscosityUnits>(22, "BtnKinVisco", "동점성계수", "동점성계수", 4, 2, 2),
+    linear<tables::TorqueUnits>(23, "BtnTorque", "토크", "토크", 3, 2, 4),
+    linear<tables::SurfaceTensionUnits>(24, "BtnSTension", "표면장력", "표면장력", 3, 2, 2),
+    linear<tables::SpecificWeightUnits>(25, "BtnSWeight", "비중", "비중", 3, 2, 3),
+    linear<tables::SpecificVolumeUnits>(26, "BtnSVolume", "비체적", "비체적", 3, 1, 2),
+    linear<tables::SpecificHeatUnits>(27, "BtnSHeat", "비열", "비열", 3, 1, 4),
+    linear<tables::MassFlowRateUnits>(28, "BtnMFlow", "질량유량", "질량유량", 4, 1, 1),
+    linear<tables::EnthalpyUnits>(29, "BtnEnthalphy", "엔탈피", "엔탈피", 4, 1, 2),
+    linear<tables::SpecificEntropyUnits>(30, "BtnEntrophy", "엔트로피", "비엔트로피", 4, 1, 3),
+    linear<tables::DiffusionCoefficientUnits>(31, "BtnDiffus", "확산계수", "확산계수", 4, 1, 4),
+    linear<tables::HeatCapacityUnits>(32, "BtnHeatCap", "열용량", "열용량", 4, 4, 1),
+    linear<tables::MagneticFluxUnits>(33, "BtnMagFlux", "자속", "자속", 2, 2, 4),
+    linear<tables::CapacitanceUnits>(34, "BtnCapacitance", "정전용량", "정전용량", 2, 2, 2),
+    linear<tables::ElectricChargeUnits>(35, "BtnCharge", "전하량", "전하량", 2, 2, 3),
+    linear<tables::ElectricCurrentUnits>(36, "BtnAmpere", "전류", "전류", 2, 1, 3),
+    linear<tables::VoltageUnits>(37, "BtnVolt", "전압", "전압", 2, 1, 4),
+    linear<tables::InductanceUnits>(38, "BtnInduct", "인덕턴스", "인덕턴스", 2, 3, 2),
+    linear<tables::MagneticFieldUnits>(39, "BtnMagFld", "자기장", "자기장", 2, 2, 1),
+    linear<tables::RadioactivityUnits>(40, "BtnRadiation", "방사능", "방사능", 5, 1, 1),
+    linear<tables::ExposureUnits>(41, "BtnExposure", "조사선량", "조사선량", 5, 1, 2),
+    linear<tables::EquivalentDoseUnits>(42, "BtnDose", "등가선량", "등가선량", 5, 1, 3),
+    linear<tables::AbsorbedDoseUnits>(43, "BtnAbsorb", "흡수선량", "흡수선량", 5, 1, 4),
     {44, "BtnVacuum", "진공압력", "진공압력", 1, 3, 2, ConversionKind::Vacuum, VacuumLabels, {}},
-    {45, "BtnSurfContain", "표면오염도", "표면오염도", 5, 2, 1, ConversionKind::Linear,
-     tables::SurfaceContaminationLabels, tables::SurfaceContaminationFactors},
-    {46, "BtnAirContain", "공기오염도", "공기오염도", 5, 2, 2, ConversionKind::Linear,
-     tables::AirContaminationLabels, tables::AirContaminationFactors},
-    {47, "BtnAccel", "가속도", "가속도", 3, 2, 1, ConversionKind::Linear,
-     tables::AccelerationLabels, tables::AccelerationFactors},
-    {48, "BtnDenHeat", "열밀도", "열밀도", 4, 4, 3, ConversionKind::Linear,
-     tables::HeatDensityLabels, tables::HeatDensityFactors},
-    {49, "BtnTherInsul", "열차폐", "열차폐", 4, 4, 4, ConversionKind::Linear,
-     tables::ThermalInsulanceLabels, tables::ThermalInsulanceFactors},
-    {50, "BtnTherResis", "열저항", "열저항", 4, 3, 2, ConversionKind::Linear,
-     tables::ThermalResistanceLabels, tables::ThermalResistanceFactors},
-    {51, "BtnResistivity", "열저항율", "열저항률", 4, 3, 3, ConversionKind::Linear,
-     tables::ThermalResistivityLabels, tables::ThermalResistivityFactors},
-    {52, "BtnLumina", "휘도", "휘도", 2, 3, 4, ConversionKind::Linear, tables::LuminanceLabels,
-     tables::LuminanceFactors},
-    {53, "BtnPermea", "투과율", "투과율", 4, 2, 4, ConversionKind::Linear, tables::PermeanceLabels,
-     tables::PermeanceFactors},
-    {54, "BtnTempDiff", "온도차", "온도차", 1, 3, 4, ConversionKind::Linear,
-     tables::TemperatureDifferenceLabels, tables::TemperatureDifferenceFactors},
+    linear<tables::SurfaceContaminationUnits>(45, "BtnSurfContain", "표면오염도", "표면오염도", 5,
+                                              2, 1),
+    linear<tables::AirContaminationUnits>(46, "BtnAirContain", "공기오염도", "공기오염도", 5, 2, 2),
+    linear<tables::AccelerationUnits>(47, "BtnAccel", "가속도", "가속도", 3, 2, 1),
+    linear<tables::HeatDensityUnits>(48, "BtnDenHeat", "열밀도", "열밀도", 4, 4, 3),
+    linear<tables::ThermalInsulanceUnits>(49, "BtnTherInsul", "열차폐", "열차폐", 4, 4, 4),
+    linear<tables::ThermalResistanceUnits>(50, "BtnTherResis", "열저항", "열저항", 4, 3, 2),
+    linear<tables::ThermalResistivityUnits>(51, "BtnResistivity", "열저항율", "열저항률", 4, 3, 3),
+    linear<tables::LuminanceUnits>(52, "BtnLumina", "휘도", "휘도", 2, 3, 4),
+    linear<tables::PermeanceUnits>(53, "BtnPermea", "투과율", "투과율", 4, 2, 4),
+    linear<tables::TemperatureDifferenceUnits>(54, "BtnTempDiff", "온도차", "온도차", 1, 3, 4),
 };
 static_assert(std::size(Records) == MeasureCount);
 
@@ -197,7 +177,18 @@ constexpr bool recordsAreConsistent() {
     }
     return true;
 }
-static_assert(recordsAreConsistent(), "codes in order, parallel arrays, positive factors");
+static_assert(recordsAreConsistent(), "codes in order, a factor per label, positive factors");
+
+// A label names its row: the alias table and the command-line tool look rows up by it.
+constexpr bool labelsAreDistinct() {
+    for (const TMeasureInfo& m : Records)
+        for (std::size_t i = 0; i < m.Labels.size(); ++i)
+            for (std::size_t j = i + 1; j < m.Labels.size(); ++j)
+                if (m.Labels[i] == m.Labels[j])
+                    return false;
+    return true;
+}
+static_assert(labelsAreDistinct(), "no two rows of a measure share a label");
 
 constexpr int Group1[] = {1, 2, 3, 7, 5, 6, 13, 4, 12, 44, 15, 54};
 constexpr int Group2[] = {10, 11, 36, 37, 39, 34, 35, 33, 20, 38, 14, 52};

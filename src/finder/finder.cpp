@@ -84,26 +84,13 @@ public:
         keys_.reserve(4096);        // some 3,100 keys
         buffer_.reserve(32 * 1024); // of some 22,000 characters
         targets_.reserve(1024);
-        const std::span<const UnitAlias> aliases = unitAliases();
-        std::size_t nextAlias = 0;
-        const auto aliasesOf = [&](int code, int row) {
-            std::string_view names;
-            while (nextAlias < aliases.size() &&
-                   (aliases[nextAlias].Code < code ||
-                    (aliases[nextAlias].Code == code && aliases[nextAlias].Row < row)))
-                ++nextAlias;
-            if (nextAlias < aliases.size() && aliases[nextAlias].Code == code &&
-                aliases[nextAlias].Row == row)
-                names = aliases[nextAlias].Names;
-            return names;
-        };
-
         for (const TMeasureInfo& m : allMeasures()) {
+            const std::vector<std::string_view> aliases = aliasesOf(m);
             const auto measureTarget = addTarget(m.Code, -1, {});
             addText(measureTarget, KeyType::MeasureName, m.Caption);
             if (m.ListName != m.Caption)
                 addText(measureTarget, KeyType::MeasureName, m.ListName);
-            addAliases(measureTarget, aliasesOf(m.Code, -1));
+            addAliases(measureTarget, aliases.back());
 
             // The exact names of each row: the whole label and its parts. A unit
             // before a qualifier ("atm" of "atm(std)") names its row only where no
@@ -121,7 +108,7 @@ public:
                 if (!names[row].qualified.empty())
                     addKey(t, uniqueName(names, row) ? KeyType::LabelPart : KeyType::LabelBase,
                            names[row].qualified, label);
-                addAliases(t, aliasesOf(m.Code, static_cast<int>(row)));
+                addAliases(t, aliases[row]);
             }
         }
     }
@@ -138,6 +125,24 @@ public:
     }
 
 private:
+    // The alias table's names of each row of a measure, found by the row's label, and
+    // last those of the measure itself, found by its caption.
+    static std::vector<std::string_view> aliasesOf(const TMeasureInfo& m) {
+        std::vector<std::string_view> names(m.rowCount() + 1);
+        for (const UnitAlias& a : unitAliases()) {
+            if (a.Code != m.Code)
+                continue;
+            if (a.Label == m.Caption) {
+                names.back() = a.Names;
+                continue;
+            }
+            const auto row = std::find(m.Labels.begin(), m.Labels.end(), a.Label);
+            if (row != m.Labels.end())
+                names[static_cast<std::size_t>(row - m.Labels.begin())] = a.Names;
+        }
+        return names;
+    }
+
     std::uint32_t addTarget(int measure, int row, std::string_view label) {
         targets_.push_back({measure, row, label});
         auto& range = measureKeys_[static_cast<std::size_t>(measure)];

@@ -1,5 +1,6 @@
 // The commands that take names through the unit finder: find, table, and convert
 // without a measure.
+#include "catalogue/catalogue.h"
 #include "cli_harness.h"
 
 #include <gtest/gtest.h>
@@ -141,13 +142,14 @@ TEST(Table, ValuesFromStandardInputAndFailures) {
     const CliResult big = runCli({"table", "1", "m", "1e4925"});
     EXPECT_EQ(big.status, ExitFailure);
     const std::vector<std::string> rows = lines(big.out);
-    ASSERT_EQ(rows.size(), 29u);
+    ASSERT_EQ(rows.size(), telvaro::findMeasure(1)->rowCount());
     EXPECT_EQ(rows[0], "0\tnm\t\t");
     EXPECT_EQ(rows[5], "5\tkm\t1E4922\t1.0000E+4922");
     EXPECT_EQ(big.err.find("telvaro-cli: Floating point overflow.\n"), 0u) << big.err;
 }
 
 TEST(Table, WrongArgumentsAndUnitsOfSeveralRows) {
+    const std::string PastLastLength = std::to_string(telvaro::findMeasure(1)->rowCount());
     const struct {
         std::vector<std::string> args;
         std::string err;
@@ -158,9 +160,9 @@ TEST(Table, WrongArgumentsAndUnitsOfSeveralRows) {
         {{"table", "1", "xyz"},
          "telvaro-cli: unknown unit 'xyz' for measure 1 (길이); 'telvaro-cli units 1' lists its "
          "rows and labels\n"},
-        {{"table", "1", "29"},
-         "telvaro-cli: unknown unit '29' for measure 1 (길이); 'telvaro-cli units 1' lists its "
-         "rows and labels\n"},
+        {{"table", "1", PastLastLength},
+         "telvaro-cli: unknown unit '" + PastLastLength +
+             "' for measure 1 (길이); 'telvaro-cli units 1' lists its rows and labels\n"},
         {{"table", "3", "gal", "1", "2 3"},
          "telvaro-cli: 'gal' names more than one unit of measure 3 (체적); each of these "
          "commands picks one:\n"

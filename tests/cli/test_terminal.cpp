@@ -1,6 +1,7 @@
 // Reports on a terminal: control characters from the input or the arguments are
 // shown as escapes there, and go out byte for byte to a file or a pipe.
 #include "cli/terminal_text.h"
+#include "process_helpers.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -19,6 +20,7 @@ extern char** environ;
 
 namespace {
 
+using namespace telvaro::test;
 using telvaro::cli::terminalText;
 
 TEST(TerminalText, ControlCharactersBecomeEscapes) {
@@ -118,16 +120,8 @@ StderrRun runWithStderr(const std::vector<std::string>& args, const std::string&
     posix_spawn_file_actions_addclose(&actions, readEnd);
     posix_spawn_file_actions_addclose(&actions, writeEnd);
 
-#ifdef TELVARO_CLI_LAUNCHER
-    std::vector<std::string> argStrings = {TELVARO_CLI_LAUNCHER, TELVARO_CLI_PATH};
-#else
-    std::vector<std::string> argStrings = {TELVARO_CLI_PATH};
-#endif
-    argStrings.insert(argStrings.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& a : argStrings)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
+    std::vector<std::string> argStrings = cliCommandLine(args);
+    const std::vector<char*> argv = nullTerminated(argStrings);
 
     pid_t pid = 0;
     const bool started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
@@ -135,10 +129,7 @@ StderrRun runWithStderr(const std::vector<std::string>& args, const std::string&
     close(writeEnd);
     if (started) {
         run.err = drain(readEnd);
-        int wstatus = 0;
-        while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
-        }
-        run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+        run.status = waitForExit(pid);
     }
     close(readEnd);
     unlink(inPath);

@@ -1,6 +1,7 @@
 // Replacing a file as a whole, without Qt: what the favourites dialog's OK relies on.
 #include "engine/errors.h"
 #include "favourites/atomic_file.h"
+#include "favourites_fixture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -13,30 +14,13 @@
 
 namespace fs = std::filesystem;
 using namespace telvaro;
+using namespace telvaro::test;
 
 namespace {
-
-std::string contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void put(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // A fresh folder per test, removed afterwards.
 class AtomicFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char name[] = "/tmp/telvaro-atomic-XXXXXX";
-        ASSERT_NE(::mkdtemp(name), nullptr);
-        dir = name;
-    }
-    void TearDown() override {
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dir);
-    }
     // The names in the folder, sorted.
     std::string entries() const {
         std::set<std::string> names;
@@ -47,7 +31,8 @@ protected:
             joined += (joined.empty() ? "" : " ") + name;
         return joined;
     }
-    fs::path dir;
+    TempFolder folder{"atomic"};
+    const fs::path dir = folder.path;
 };
 
 } // namespace

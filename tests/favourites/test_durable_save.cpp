@@ -5,6 +5,7 @@
 // in the program takes precedence over the library's), records each call, and
 // passes it on.
 #include "favourites/favourites_file.h"
+#include "favourites_fixture.h"
 
 #include <cstdio>
 #include <dlfcn.h>
@@ -46,12 +47,10 @@ extern "C" int rename(const char* from, const char* to) noexcept {
 }
 
 TEST(DurableSave, SyncsTheFileThenTheFolderAfterTheRename) {
-    char name[] = "/tmp/telvaro-durable-XXXXXX";
-    ASSERT_NE(::mkdtemp(name), nullptr);
-    const std::filesystem::path dir = name;
-    const std::string path = (dir / "MostUse.Tlv").string();
+    const telvaro::test::TempFolder dir("durable");
+    const std::string path = (dir.path / "MostUse.Tlv").string();
     struct stat folder {};
-    ASSERT_EQ(::stat(name, &folder), 0);
+    ASSERT_EQ(::stat(dir.path.c_str(), &folder), 0);
 
     for (int save = 0; save < 2; ++save) { // a new file, then a replaced one
         SCOPED_TRACE(save);
@@ -66,5 +65,4 @@ TEST(DurableSave, SyncsTheFileThenTheFolderAfterTheRename) {
         };
         EXPECT_EQ(calls(), expected);
     }
-    std::filesystem::remove_all(dir);
 }

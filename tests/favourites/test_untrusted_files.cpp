@@ -2,6 +2,7 @@
 // temporary files, a file far larger than any the program writes.
 #include "engine/errors.h"
 #include "favourites/favourites_file.h"
+#include "favourites_fixture.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -20,24 +21,9 @@
 
 namespace fs = std::filesystem;
 using namespace telvaro;
+using namespace telvaro::test;
 
 namespace {
-
-std::string contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void put(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string describe(const std::vector<FavouriteEntry>& entries) {
-    std::string s;
-    for (const FavouriteEntry& e : entries)
-        s += "[" + e.Name + "|" + std::to_string(e.Code) + "]";
-    return s;
-}
 
 // The text of the error a save throws, or "saved".
 std::string saveOutcome(const fs::path& path, const std::vector<FavouriteEntry>& entries) {
@@ -51,18 +37,10 @@ std::string saveOutcome(const fs::path& path, const std::vector<FavouriteEntry>&
 
 // A folder in /tmp removed with everything in it at the end; sticky and
 // world-writable when shared, like /tmp itself.
-struct Folder {
-    explicit Folder(bool shared) {
-        char name[] = "/tmp/telvaro-untrusted-XXXXXX";
-        if (::mkdtemp(name) == nullptr)
-            throw std::runtime_error("mkdtemp");
-        path = name;
-        ::chmod(name, shared ? 01777 : 0755);
+struct Folder : TempFolder {
+    explicit Folder(bool shared) : TempFolder("untrusted") {
+        ::chmod(path.c_str(), shared ? 01777 : 0755);
     }
-    ~Folder() { fs::remove_all(path); }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-    fs::path path;
 };
 
 // The user who saves ("the victim") and, when the tests run as the superuser,

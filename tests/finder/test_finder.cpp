@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 using namespace telvaro;
 using finder::MatchKind;
@@ -37,6 +40,43 @@ bool same(const finder::Match& m, int code, std::string_view label, std::string_
     if (label.empty() != m.isMeasure())
         return false;
     return to.empty() ? !m.isPair() : m.isPair() && m.toLabel == to;
+}
+
+// The row an alias entry names by its label, -1 where it names its measure by the
+// caption, nothing where it names neither.
+std::optional<int> aliasRow(const UnitAlias& a) {
+    const TMeasureInfo* m = findMeasure(a.Code);
+    if (m == nullptr)
+        return std::nullopt;
+    if (a.Label == m->Caption)
+        return -1;
+    const auto it = std::find(m->Labels.begin(), m->Labels.end(), a.Label);
+    if (it == m->Labels.end())
+        return std::nullopt;
+    return static_cast<int>(it - m->Labels.begin());
+}
+
+// What is wrong with the entries of an alias table, one text per fault: a label that is
+// neither its measure's caption nor one of its rows, entries out of catalogue order or
+// twice, an empty name.
+std::vector<std::string> aliasEntryFaults(std::span<const UnitAlias> aliases) {
+    std::vector<std::string> faults;
+    int lastCode = 0, lastRow = -2;
+    for (const UnitAlias& a : aliases) {
+        const std::string entry = std::to_string(a.Code) + " " + std::string(a.Label);
+        const std::optional<int> row = aliasRow(a);
+        if (!row) {
+            faults.push_back(entry + ": names no row of its measure");
+            continue;
+        }
+        if (!(a.Code > lastCode || (a.Code == lastCode && *row > lastRow)))
+            faults.push_back(entry + ": out of order");
+        if (a.Names.empty() || a.Names.find("||") != std::string_view::npos)
+            faults.push_back(entry + ": an empty name");
+        lastCode = a.Code;
+        lastRow = *row;
+    }
+    return faults;
 }
 
 bool contains(const std::vector<finder::Match>& matches, int code, std::string_view label) {
@@ -325,7 +365,7 @@ TEST(Finder, MeasureNamesAreNoUnitNames) {
         }
     }
     for (const UnitAlias& a : unitAliases()) {
-        if (a.Row >= 0)
+        if (aliasRow(a) != -1)
             continue;
         for (std::string_view names = a.Names; !names.empty();) {
             const std::size_t bar = names.find('|');
@@ -342,45 +382,62 @@ TEST(Finder, MeasureNamesAreNoUnitNames) {
 // other alias of the measure takes the name), and every measure name its measure.
 TEST(Finder, EveryAliasNamesItsOwnUnit) {
     for (const UnitAlias& a : unitAliases()) {
+        const std::optional<int> row = aliasRow(a);
+        ASSERT_TRUE(row.has_value()) << a.Code << " " << a.Label;
         for (std::string_view names = a.Names; !names.empty();) {
             const std::size_t bar = names.find('|');
             const std::string_view name = names.substr(0, bar);
-            if (a.Row < 0)
+            if (*row < 0)
                 EXPECT_EQ(finder::candidateMeasures(name), std::vector<int>{a.Code}) << name;
             else
                 EXPECT_EQ(finder::candidateRows(a.Code, name),
-                          std::vector<std::size_t>{static_cast<std::size_t>(a.Row)})
+                          std::vector<std::size_t>{static_cast<std::size_t>(*row)})
                     << a.Code << " " << a.Label << ": " << name;
             names = bar == std::string_view::npos ? std::string_view{} : names.substr(bar + 1);
         }
     }
 }
 
-// The alias table reads against the catalogue: each entry repeats its row's label or
-// its measure's caption, entries stand in catalogue order, every measure has names.
+// The alias table reads against the catalogue: each entry names its measure by the
+// caption or one of its rows by the label, entries stand in catalogue order, every
+// measure has names.
 TEST(Finder, AliasTableMatchesTheCatalogue) {
-    int lastCode = 0, lastRow = -2;
+    EXPECT_EQ(aliasEntryFaults(unitAliases()), std::vector<std::string>{});
     std::vector<bool> measureNamed(MeasureCount + 1, false);
-    for (const UnitAlias& a : unitAliases()) {
-        const TMeasureInfo* m = findMeasure(a.Code);
-        ASSERT_NE(m, nullptr) << a.Label;
-        if (a.Row < 0) {
-            EXPECT_EQ(a.Label, m->Caption) << a.Code;
+    for (const UnitAlias& a : unitAliases())
+        if (aliasRow(a) == -1)
             measureNamed[static_cast<std::size_t>(a.Code)] = true;
-        } else {
-            ASSERT_LT(static_cast<std::size_t>(a.Row), m->rowCount()) << a.Label;
-            EXPECT_EQ(a.Label, m->Labels[static_cast<std::size_t>(a.Row)])
-                << a.Code << " " << a.Row;
-        }
-        EXPECT_TRUE(a.Code > lastCode || (a.Code == lastCode && a.Row > lastRow))
-            << a.Code << " " << a.Row << " out of order";
-        EXPECT_FALSE(a.Names.empty()) << a.Label;
-        EXPECT_EQ(a.Names.find("||"), std::string_view::npos) << a.Label;
-        lastCode = a.Code;
-        lastRow = a.Row;
-    }
     for (int code = 1; code <= MeasureCount; ++code)
         EXPECT_TRUE(measureNamed[static_cast<std::size_t>(code)]) << code;
+}
+
+// The check of the alias table catches each kind of stray entry, and only it.
+TEST(Finder, AliasTableCheckFindsStrayEntries) {
+    struct Case {
+        std::vector<UnitAlias> entries;
+        std::string_view fault; // empty: none
+    };
+    const Case cases[] = {
+        {{{1, "길이", "length"}, {1, "nm", "nanometre"}, {1, "ft(US survey)", "survey foot"}}, {}},
+        {{{1, "ft(US survey", "survey foot"}}, "names no row"}, // a typo
+        {{{1, "평", "pyeong"}}, "names no row"},                // a row of another measure
+        {{{1, "면적", "area"}}, "names no row"},                // another measure's caption
+        {{{55, "길이", "length"}}, "names no row"},             // no such measure
+        {{{1, "mm", "millimetre"}, {1, "nm", "nanometre"}}, "out of order"},
+        {{{1, "mm", "millimetre"}, {1, "mm", "milli"}}, "out of order"}, // twice
+        {{{2, "면적", "area"}, {1, "길이", "length"}}, "out of order"},
+        {{{1, "mm", ""}}, "an empty name"},
+        {{{1, "mm", "millimetre||milli"}}, "an empty name"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> faults = aliasEntryFaults(c.entries);
+        if (c.fault.empty()) {
+            EXPECT_EQ(faults, std::vector<std::string>{});
+            continue;
+        }
+        ASSERT_EQ(faults.size(), 1u) << c.entries[0].Label;
+        EXPECT_NE(faults[0].find(c.fault), std::string::npos) << faults[0];
+    }
 }
 
 // Every Hangul label and caption is found by its romanisation, its letters and its
