@@ -327,11 +327,18 @@ int TForm1::tagOf(const QObject* button) {
 
 bool TForm1::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
-    // Only the first activation: closing one of the program's own dialogs or
-    // message boxes activates the window again without running it.
-    if (event->type() == QEvent::WindowActivate && !activated_) {
+    // Once, at the first showing, whether or not the window system activates the
+    // window then (a Wayland compositor need not): closing one of the program's
+    // own dialogs or message boxes activates the window again without running it.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::WindowActivate) && !activated_) {
         activated_ = true;
         run(&TForm1::FormActivate);
+        // In a window not yet active the focus enters Edit1 only once the window
+        // is activated, as the window's own focus, which selects nothing.
+        if (!isActiveWindow()) {
+            Edit1Enter();
+        }
     }
     return handled;
 }

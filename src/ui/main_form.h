@@ -196,7 +196,7 @@ private:
     void showResultMenu(QLineEdit* field, const QPoint& at);
 
     QString programDir_;
-    bool activated_ = false;
+    bool activated_ = false; // the first showing has run FormActivate
     bool placed_ = false;
 };
 
