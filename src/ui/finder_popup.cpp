@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace telvaro {
 
@@ -98,6 +99,12 @@ void TFinderPopup::popUp(const QRect& area) {
     FindEdit->reset();
     updateMatches();
     setGeometry(area);
+    // On Wayland a popup stands on the surface of its parent, and is refused
+    // without one: the main window's, whichever window was made first.
+    if (QWidget* owner = parentWidget()) {
+        winId();
+        windowHandle()->setTransientParent(owner->window()->windowHandle());
+    }
     show();
     activateWindow();
     FindEdit->setFocus(Qt::PopupFocusReason);
