@@ -2,9 +2,9 @@
 // a modal window runs a nested event loop, so the test's steps in it must
 // already be waiting when the command starts. ModalDriver<T> looks for the
 // active modal window every ModalPollInterval; a shown window of type T gets
-// the steps once it is active, as the user would meet it, and is closed
-// afterwards if the steps left it open: a message box by its OK button, a
-// dialog rejected (as Escape does), any other window closed.
+// the steps once it is active (on Wayland once it is shown), as the user would
+// meet it, and is closed afterwards if the steps left it open: a message box by
+// its OK button, a dialog rejected (as Escape does), any other window closed.
 //
 //     const auto ran = nextModal<TFormSelectUnits>([](TFormSelectUnits* shown) { ... });
 //     form->N6->trigger();             // the steps run inside the dialog's exec()
@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -28,6 +29,16 @@ namespace telvaro::uitest {
 
 constexpr int ModalPollInterval = 5; // ms between two looks for a modal window
 constexpr int ModalDeadline = 10000; // ms for the next modal window to show, then to be active
+
+// Waits until the window is as far as the user would meet it: active, or on a
+// Wayland compositor that activates nothing (a headless weston has no keyboard),
+// shown.
+inline bool waitUntilMet(QWidget* window) {
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        return QTest::qWaitForWindowExposed(window, ModalDeadline);
+    }
+    return QTest::qWaitForWindowActive(window, ModalDeadline);
+}
 
 // Closes a modal window as the steps' end: a message box by its OK button (else
 // rejected), a dialog rejected, another window closed.
@@ -92,7 +103,7 @@ private:
         QPointer<T> guard(window);
         // The steps run even on a window that never became active, and fail
         // there on their own checks.
-        static_cast<void>(QTest::qWaitForWindowActive(window, ModalDeadline));
+        static_cast<void>(waitUntilMet(window));
         if (steps_ && guard) {
             steps_(guard);
         }

@@ -59,7 +59,10 @@ until [ -S "$runtime/$socket" ]; do
     sleep 0.05
 done
 
+# A headless weston has no seat (no keyboard, no pointer); Qt 6.4's Wayland input
+# method support then fails on the first key a line edit is sent, so the program
+# runs without an input method (QT_IM_MODULE=none), as it may anywhere.
 status=0
 env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
-    "$@" || status=$?
+    QT_IM_MODULE=none "$@" || status=$?
 exit $status
