@@ -295,6 +295,14 @@ void TForm1::createMenu() {
     N4 = H1->addSeparator();
     N4->setObjectName(QStringLiteral("N4"));
     N5 = addItem(H1, "N5", QStringLiteral("이 프로그램은..."), &TForm1::N5Click);
+
+    // F1 opens the help at its contents, as 도움말 내용 does; the menu's own
+    // items keep no key, so the key belongs to the window.
+    HelpKey = new QAction(N3->text(), this);
+    HelpKey->setObjectName(QStringLiteral("HelpKey"));
+    HelpKey->setShortcut(QKeySequence(Qt::Key_F1));
+    addAction(HelpKey);
+    connectGuarded(HelpKey, &QAction::triggered, this, &TForm1::N3Click);
 }
 
 // Tab order: the lists, Edit1 and Edit2, BtnExit and BitBtn1, the measure buttons

@@ -103,6 +103,7 @@ public:
     QAction* N3 = nullptr;                 // 도움말 › 도움말 내용 (help contents)
     QAction* N4 = nullptr;                 // 도움말 › the separator line
     QAction* N5 = nullptr;                 // 도움말 › 이 프로그램은... (the About box)
+    QAction* HelpKey = nullptr;            // F1: the help at its contents, as N3
 
     // The decimal separator of the user's locale, read once at start.
     const char DecimalSeparator;

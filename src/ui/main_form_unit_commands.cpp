@@ -60,6 +60,13 @@ void TForm1::createUnitCommands() {
         connectGuarded(action, &QAction::triggered, this, command.Handler);
         *command.Item = action;
     }
+    // The target row also steps with Ctrl+Up and Ctrl+Down, which come first and
+    // so show in the menu: some window managers (openbox, and so LXQt) keep
+    // Alt+Shift+Up and Alt+Shift+Down for themselves.
+    MenuTargetUp->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Up), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Up)});
+    MenuTargetDown->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Down), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Down)});
 
     auto* selectAll = new SelectAllOnClick(this);
     for (QLineEdit* field : {Edit2, Edit3}) {

@@ -282,7 +282,7 @@ private slots:
         struct Item {
             const char* name;
             const char* caption;   // "-" for a separator
-            const char* keys = ""; // the shortcut; the menu's own items have none
+            const char* keys = ""; // the shortcuts, the menu's first; its own items have none
         };
         struct Menu {
             const char* name;
@@ -304,8 +304,8 @@ private slots:
               {"MenuCopyScientific", "과학 표기 복사", "Ctrl+Alt+C"},
               {"MenuSourceUp", "원래 단위 위로", "Alt+Up"},
               {"MenuSourceDown", "원래 단위 아래로", "Alt+Down"},
-              {"MenuTargetUp", "바꿀 단위 위로", "Alt+Shift+Up"},
-              {"MenuTargetDown", "바꿀 단위 아래로", "Alt+Shift+Down"},
+              {"MenuTargetUp", "바꿀 단위 위로", "Ctrl+Up; Alt+Shift+Up"},
+              {"MenuTargetDown", "바꿀 단위 아래로", "Ctrl+Down; Alt+Shift+Down"},
               {"MenuAllUnits", "모든 단위로 환산...", "Ctrl+T"}}},
             {"H1", "도움말(&H)", {{"N3", "도움말 내용"}, {"N4", "-"}, {"N5", "이 프로그램은..."}}},
         };
@@ -325,8 +325,12 @@ private slots:
                     QVERIFY(action->isSeparator());
                 } else {
                     QCOMPARE(action->text(), QString::fromUtf8(item.caption));
-                    QCOMPARE(action->shortcut(), QKeySequence(QString::fromLatin1(item.keys),
-                                                              QKeySequence::PortableText));
+                    const QList<QKeySequence> keys =
+                        *item.keys == '\0'
+                            ? QList<QKeySequence>()
+                            : QKeySequence::listFromString(QString::fromLatin1(item.keys),
+                                                           QKeySequence::PortableText);
+                    QCOMPARE(action->shortcuts(), keys);
                 }
             }
         }

@@ -50,7 +50,8 @@ private slots:
                 keys << key;
             }
         }
-        QCOMPARE(keys.size(), 3 + 9);
+        // Nine commands, two of them with a second key, and F1 for the help.
+        QCOMPARE(keys.size(), 3 + 9 + 2 + 1);
     }
 
     // The keys reach their commands from every control of the window: none of
@@ -76,6 +77,12 @@ private slots:
             QTest::keyClick(control, Qt::Key_Down, Qt::AltModifier);
             QTest::keyClick(focused(), Qt::Key_Up, Qt::AltModifier);
             QVERIFY2(selectedRow(form->ListBox1) == from, name.constData());
+
+            control->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(control, Qt::Key_Down, Qt::ControlModifier);
+            QVERIFY2(selectedRow(form->ListBox2) == to + 1, name.constData());
+            QTest::keyClick(focused(), Qt::Key_Up, Qt::ControlModifier);
+            QVERIFY2(selectedRow(form->ListBox2) == to, name.constData());
 
             control->setFocus(Qt::TabFocusReason);
             QGuiApplication::clipboard()->clear();
@@ -191,8 +198,8 @@ private slots:
         QVERIFY(!form->ResultMenu->accessibleName().isEmpty());
     }
 
-    // Alt+Up/Down step the source row, Alt+Shift+Up/Down the target row, and
-    // convert at once; nothing moves past the first or last row. The keys work
+    // Alt+Up/Down step the source row, Ctrl+Up/Down and Alt+Shift+Up/Down the
+    // target row, and convert at once; nothing moves past the first or last row. The keys work
     // from the lists too, and never move the list that has the focus itself.
     void stepping() {
         start();
@@ -205,6 +212,7 @@ private slots:
         };
         const Qt::KeyboardModifiers alt = Qt::AltModifier;
         const Qt::KeyboardModifiers altShift = Qt::AltModifier | Qt::ShiftModifier;
+        const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
         // Length, "1", from nm to nm.
         const Step steps[] = {
             {alt, Qt::Key_Down, 1, 0, "1000", "1.0000E+003"},       // μm to nm
@@ -213,6 +221,10 @@ private slots:
             {alt, Qt::Key_Up, 0, 2, "1E-6", "1.0000E-006"},         // nm to mm
             {alt, Qt::Key_Up, 0, 2, "1E-6", "1.0000E-006"},         // the first row stays
             {altShift, Qt::Key_Up, 0, 1, "0.001", "1.0000E-003"},   // nm to μm
+            {ctrl, Qt::Key_Down, 0, 2, "1E-6", "1.0000E-006"},      // nm to mm
+            {ctrl, Qt::Key_Up, 0, 1, "0.001", "1.0000E-003"},       // nm to μm
+            {ctrl, Qt::Key_Up, 0, 0, "1", "1.0000E+000"},           // nm to nm
+            {ctrl, Qt::Key_Up, 0, 0, "1", "1.0000E+000"},           // the first row stays
         };
         int i = 0;
         for (const Step& step : steps) {

@@ -45,10 +45,10 @@ QString normalised(const QString& keys) {
     return parts.join(QLatin1Char('+'));
 }
 
-// Every key combination with a modifier the text names.
+// Every key combination with a modifier, and every function key, the text names.
 QSet<QString> combinationsIn(const QString& text) {
     static const QRegularExpression combination(
-        QStringLiteral("(?:(?:Ctrl|Alt|Shift|Meta)\\+)+\\w+"));
+        QStringLiteral("(?:(?:Ctrl|Alt|Shift|Meta)\\+)+\\w+|\\bF[1-9][0-9]?\\b"));
     QSet<QString> found;
     for (const QRegularExpressionMatch& match : combination.globalMatch(text)) {
         found << normalised(match.captured());
