@@ -50,9 +50,9 @@ QString startCalculator(const QStringList& candidates) {
     return {};
 }
 
-void runCalculator(QWidget* owner, const QStringList& candidates) {
+bool runCalculator(QWidget* owner, const QStringList& candidates) {
     if (!startCalculator(candidates).isEmpty()) {
-        return;
+        return false;
     }
     TCentredMessageBox warning(QMessageBox::Warning, QStringLiteral("Warning"),
                                QStringLiteral("메모리가 부족하거나\n\n계산기파일이 없습니다.."),
@@ -60,10 +60,11 @@ void runCalculator(QWidget* owner, const QStringList& candidates) {
     warning.setObjectName(QStringLiteral("CalculatorWarning"));
     warning.setTextFormat(Qt::PlainText);
     warning.exec();
+    return true;
 }
 
-void runCalculator(QWidget* owner) {
-    runCalculator(owner, calculatorCandidates());
+bool runCalculator(QWidget* owner) {
+    return runCalculator(owner, calculatorCandidates());
 }
 
 } // namespace telvaro

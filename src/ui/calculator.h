@@ -17,8 +17,8 @@ QString startCalculator(const QStringList& candidates);
 
 // Starts the first calculator program found on the PATH, directly and without
 // waiting; when none starts, shows the warning dialog over owner. Nothing else
-// changes either way.
-void runCalculator(QWidget* owner);
-void runCalculator(QWidget* owner, const QStringList& candidates);
+// changes either way. Returns whether the warning was shown.
+bool runCalculator(QWidget* owner);
+bool runCalculator(QWidget* owner, const QStringList& candidates);
 
 } // namespace telvaro

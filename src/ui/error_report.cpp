@@ -32,6 +32,11 @@ void showErrorReport(QWidget* owner, std::string_view message) {
     box.setObjectName(QStringLiteral("ErrorReport"));
     box.setTextFormat(Qt::PlainText);
     box.exec();
+    // The window goes on with the focus where it was, also where no window
+    // manager activates it again.
+    if (parent != nullptr && !parent->window()->isActiveWindow()) {
+        parent->window()->activateWindow();
+    }
 }
 
 } // namespace telvaro

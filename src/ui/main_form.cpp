@@ -574,6 +574,7 @@ void TForm1::N6Click() {
         return;
     }
     dialog->exec();
+    afterDialog();
     if (!programFavourites().FavChanged) {
         return;
     }
@@ -588,24 +589,44 @@ void TForm1::N3Click() {
 }
 
 void TForm1::MenuCalculatorClick() {
-    runCalculator(this);
+    // A calculator that started keeps the focus it took.
+    if (runCalculator(this)) {
+        afterDialog();
+    }
 }
 
 void TForm1::MenuViewConstTableClick() {
     ShowConstTable = true;
-    TFrmConst window(this);
-    window.exec();
+    {
+        TFrmConst window(this);
+        window.exec();
+    }
+    afterDialog();
 }
 
 void TForm1::MenuMagnitudeClick() {
     ShowConstTable = false;
-    TFrmConst window(this);
-    window.exec();
+    {
+        TFrmConst window(this);
+        window.exec();
+    }
+    afterDialog();
 }
 
 void TForm1::N5Click() {
-    TAboutBox box(this);
-    box.exec();
+    {
+        TAboutBox box(this);
+        box.exec();
+    }
+    afterDialog();
+}
+
+void TForm1::afterDialog() {
+    // Without a window manager nothing gives the window the keyboard back.
+    if (!isActiveWindow()) {
+        activateWindow();
+    }
+    backToInput();
 }
 
 } // namespace telvaro

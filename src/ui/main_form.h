@@ -192,6 +192,9 @@ private:
     void createUnitCommands();
     // Edit1 with the focus and its whole text selected.
     void backToInput();
+    // The same once a modal window of the program has closed, the window
+    // active again.
+    void afterDialog();
     void copyResult(const QLineEdit* field);
     void stepRow(QListWidget* list, int step);
     void showResultMenu(QLineEdit* field, const QPoint& at);

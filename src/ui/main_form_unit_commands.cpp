@@ -221,7 +221,7 @@ void TForm1::MenuAllUnitsClick() {
         backToInput();
         convertCurrentMeasure();
     }
-    backToInput();
+    afterDialog();
 }
 
 } // namespace telvaro
