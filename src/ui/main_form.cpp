@@ -1,6 +1,7 @@
 #include "main_form.h"
 
 #include "about_box.h"
+#include "accessibility.h"
 #include "calculator.h"
 #include "const_table_form.h"
 #include "engine/conversion.h"
@@ -16,6 +17,7 @@
 #include "text.h"
 #include "unit_text.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -187,8 +189,16 @@ void TForm1::createControls() {
     Edit3 =
         makeEdit(Client, "Edit3", {560, 101, 161, 23}, QStringLiteral("변환후의 값 (지수 표기)"));
     Edit3->raise();
+    // Nothing reads the results' text, so nothing may be typed there either: a
+    // screen reader then meets them as text to read, not to edit.
+    for (QLineEdit* result : {Edit2, Edit3}) {
+        result->setReadOnly(true);
+        presentAsReadOnlyText(result);
+    }
+    resultPalette_ = Edit2->palette();
     Panel2->setAccessibleName(QStringLiteral("값"));
     Edit1->installEventFilter(this);
+    connect(Edit1, &QLineEdit::textChanged, this, [this] { updateResultState(); });
 
     Panel1 = makePanel(Client, "Panel1", {384, 136, 345, 345}, Bevel::Raised);
     Panel1->setAccessibleName(QStringLiteral("단위"));
@@ -214,13 +224,16 @@ void TForm1::createMeasurePanel() {
 
     const std::span<const MeasureGroup> groups = measureGroups();
     // Frames first, so that the captions and buttons stand on them.
+    QList<QWidget*> frames;
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const GroupPlace& place = GroupPlaces[g];
         QFrame* frame = makePanel(
             PnlCategory, place.FrameName,
             {place.FrameLeft, place.FrameTop, place.FrameWidth, place.FrameHeight}, Bevel::Frame);
         frame->setAccessibleName(toQString(groups[g].Caption));
+        frames << frame;
     }
+    std::vector<QList<QWidget*>> members(groups.size());
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const GroupPlace& place = GroupPlaces[g];
         const QString caption = toQString(groups[g].Caption);
@@ -242,6 +255,7 @@ void TForm1::createMeasurePanel() {
                 guarded(this, [this, button] { OneOfButtonClick(button); });
             });
             MeasureButtons[static_cast<std::size_t>(measure->Code - 1)] = button;
+            members[g] << button;
         }
     }
     // The two spares close the last row of the radiation group.
@@ -255,7 +269,14 @@ void TForm1::createMeasurePanel() {
         (*spare)->setGeometry(MeasureColumnLeft[column++], last.RowTop[1], MeasureButtonWidth,
                               MeasureButtonHeight);
         (*spare)->setEnabled(false);
+        members.back() << *spare;
     }
+    // A screen reader meets each frame as the group its caption names, holding
+    // its buttons, and the panel as the group of the five.
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        presentAsGroup(frames[static_cast<qsizetype>(g)], QAccessible::Grouping, members[g]);
+    }
+    presentAsGroup(PnlCategory, QAccessible::Grouping, frames);
 }
 
 void TForm1::createMenu() {
@@ -433,24 +454,31 @@ void TForm1::convertCurrentMeasure() {
     if (measure == nullptr) {
         return;
     }
-    switch (measure->Kind) {
-    case ConversionKind::Linear:
-        UnitXfer(measure->Factors);
-        break;
-    case ConversionKind::Temperature:
-    case ConversionKind::Vacuum:
-        if (Edit1->text().isEmpty()) {
-            clearResults();
+    try {
+        switch (measure->Kind) {
+        case ConversionKind::Linear:
+            UnitXfer(measure->Factors);
+            break;
+        case ConversionKind::Temperature:
+        case ConversionKind::Vacuum:
+            if (Edit1->text().isEmpty()) {
+                clearResults();
+                break;
+            }
+            // The text is parsed here first; VacuumCompute reads it again itself.
+            InValue = parseValue(Edit1->text().toStdString(), DecimalSeparator);
+            if (measure->Kind == ConversionKind::Temperature) {
+                TempCompute();
+            } else {
+                VacuumCompute();
+            }
             break;
         }
-        // The text is parsed here first; VacuumCompute reads it again itself.
-        InValue = parseValue(Edit1->text().toStdString(), DecimalSeparator);
-        if (measure->Kind == ConversionKind::Temperature) {
-            TempCompute();
-        } else {
-            VacuumCompute();
-        }
-        break;
+    } catch (...) {
+        // The results still shown belong to an earlier conversion.
+        conversionFailed_ = true;
+        updateResultState();
+        throw;
     }
 }
 
@@ -481,11 +509,51 @@ void TForm1::BtnExitClick() {
 void TForm1::clearResults() {
     Edit2->clear();
     Edit3->clear();
+    resultsShownFor(QString());
 }
 
 void TForm1::showResult() {
     Edit2->setText(QString::fromStdString(formatGeneral(OutValue, DecimalSeparator)));
     Edit3->setText(QString::fromStdString(formatScientific(OutValue, DecimalSeparator)));
+    const QListWidgetItem* target = ListBox2->currentItem();
+    resultsShownFor(QStringLiteral("= ") + Edit2->text() +
+                    (target != nullptr ? QLatin1Char(' ') + target->text() : QString()));
+}
+
+void TForm1::resultsShownFor(const QString& reading) {
+    convertedText_ = Edit1->text();
+    conversionFailed_ = false;
+    updateResultState();
+    // What a screen reader on the input field announces: the new result, also
+    // when it reads as the one before (a new description announces itself).
+    if (Edit1->accessibleDescription() == reading) {
+        QAccessibleEvent changed(Edit1, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    } else {
+        Edit1->setAccessibleDescription(reading);
+    }
+}
+
+void TForm1::updateResultState() {
+    // Stale: the input was changed since the results were converted from it, or
+    // the last conversion failed and left them as they were.
+    const bool stale = conversionFailed_ || Edit1->text() != convertedText_;
+    const bool shown = !Edit2->text().isEmpty() || !Edit3->text().isEmpty();
+    QPalette palette = resultPalette_;
+    if (stale) {
+        const QColor grey = resultPalette_.color(QPalette::Disabled, QPalette::Text);
+        palette.setColor(QPalette::Active, QPalette::Text, grey);
+        palette.setColor(QPalette::Inactive, QPalette::Text, grey);
+    }
+    const QString earlier =
+        stale && shown ? QStringLiteral("이전 값 %1의 결과입니다").arg(convertedText_) : QString();
+    for (QLineEdit* field : {Edit2, Edit3}) {
+        field->setPalette(palette);
+        field->setAccessibleDescription(earlier);
+    }
+    if (stale) {
+        Edit1->setAccessibleDescription(QString());
+    }
 }
 
 void TForm1::UnitXfer(std::span<const double> factors) {

@@ -8,6 +8,7 @@
 
 #include <QListWidget>
 #include <QMainWindow>
+#include <QPalette>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -185,6 +186,11 @@ private:
     // Both result fields: empty, or the displays of OutValue.
     void clearResults();
     void showResult();
+    // The results now shown are those of Edit1's text; reading is what the input
+    // field's accessible description announces of them ("= 1.609344 km").
+    void resultsShownFor(const QString& reading);
+    // Greys the results, and says so to screen readers, while they are stale.
+    void updateResultState();
     // Runs a handler through the error report.
     void run(void (TForm1::*handler)());
 
@@ -200,7 +206,10 @@ private:
     void showResultMenu(QLineEdit* field, const QPoint& at);
 
     QString programDir_;
-    bool activated_ = false; // the first showing has run FormActivate
+    bool activated_ = false;        // the first showing has run FormActivate
+    QString convertedText_;         // Edit1's text when the results were shown
+    bool conversionFailed_ = false; // the last conversion failed: the results are old
+    QPalette resultPalette_;        // the results' colours while current
     bool placed_ = false;
 };
 

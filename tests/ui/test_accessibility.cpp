@@ -3,30 +3,70 @@
 // accessibility events, which a handler installed here records.
 #include "ui/help.h"
 #include "ui/main_form.h"
+#include "ui_harness.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMetaEnum>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QWidget>
 #include <QtTest>
+#include <span>
 
 using namespace telvaro;
+using namespace telvaro::uitest;
 
 namespace {
 
-QList<QAccessible::Event>& seenEvents() {
-    static QList<QAccessible::Event> events;
+// An accessibility event as a screen reader receives it: its type, its object
+// and, for a change of description, the new description.
+struct SeenEvent {
+    QAccessible::Event type;
+    QObject* object;
+    QString description;
+};
+
+QList<SeenEvent>& seenEvents() {
+    static QList<SeenEvent> events;
     return events;
 }
 
 void recordEvent(QAccessibleEvent* event) {
-    seenEvents() << event->type();
+    QString description;
+    if (event->type() == QAccessible::DescriptionChanged) {
+        if (QAccessibleInterface* element = event->accessibleInterface()) {
+            description = element->text(QAccessible::Description);
+        }
+    }
+    seenEvents().push_back({event->type(), event->object(), description});
+}
+
+// The descriptions announced for the object since the events were last cleared.
+QStringList announcedDescriptions(QObject* object) {
+    QStringList descriptions;
+    for (const SeenEvent& event : seenEvents()) {
+        if (event.type == QAccessible::DescriptionChanged && event.object == object) {
+            descriptions << event.description;
+        }
+    }
+    return descriptions;
+}
+
+// Every object met walking down from the element, each time it is met.
+void collectObjects(QAccessibleInterface* element, QList<QObject*>& objects) {
+    objects << element->object();
+    for (int i = 0; i < element->childCount(); ++i) {
+        if (QAccessibleInterface* child = element->child(i)) {
+            collectObjects(child, objects);
+        }
+    }
 }
 
 QAccessibleInterface* accessibleOf(QObject* object) {
@@ -95,18 +135,136 @@ void writeTree(QTextStream& out, QAccessibleInterface* element, int depth) {
 
 } // namespace
 
-class TestAccessibility : public QObject {
+class TestAccessibility : public MainWindowHarness {
     Q_OBJECT
 
 private slots:
     void initTestCase() {
-        QApplication::setQuitOnLastWindowClosed(false);
+        setUpCase();
         // As with a screen reader running: the interfaces and the events are made
         // from the first window on.
         QAccessible::installUpdateHandler(recordEvent);
         QAccessible::setActive(true);
+        // Events reach the handler only while Qt's bridge to the accessibility
+        // bus is up, as it is for a screen reader (run_with_accessibility_bus.sh).
+        if (qEnvironmentVariableIsSet("TELVARO_ACCESSIBILITY_BUS")) {
+            QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+        }
         setApplicationHelpFile(QCoreApplication::applicationDirPath() +
                                QStringLiteral("/telvaro.hlp"));
+    }
+
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
+
+    // The result fields are text to read, not to edit, and keep their names; the
+    // input field is the one that is edited.
+    void resultFieldsAreReadOnly() {
+        start();
+        const std::pair<QLineEdit*, const char*> fields[] = {
+            {form->Edit2, "변환후의 값"}, {form->Edit3, "변환후의 값 (지수 표기)"}};
+        for (const auto& [field, name] : fields) {
+            QAccessibleInterface* element = accessibleOf(field);
+            QCOMPARE(element->role(), QAccessible::EditableText);
+            QCOMPARE(element->text(QAccessible::Name), QString::fromUtf8(name));
+            QVERIFY(element->state().readOnly);
+            QVERIFY(!element->state().editable);
+            QVERIFY(element->state().focusable);
+        }
+        QAccessibleInterface* input = accessibleOf(form->Edit1);
+        QCOMPARE(input->text(QAccessible::Name), QStringLiteral("변환전의 값"));
+        QVERIFY(input->state().editable);
+        QVERIFY(!input->state().readOnly);
+
+        // Typing there changes nothing.
+        pressEnter();
+        const QString shown = form->Edit2->text();
+        form->Edit2->setFocus(Qt::TabFocusReason);
+        typeText(QStringLiteral("99"));
+        QCOMPARE(form->Edit2->text(), shown);
+    }
+
+    // The measure panel is a group of the five groups, each named by its caption
+    // and holding its buttons in their order; every button names its group as its
+    // parent, and each stands in the window's tree once.
+    void measureGroupsHoldTheirButtons() {
+        start();
+        QAccessibleInterface* panel = accessibleOf(form->PnlCategory);
+        QCOMPARE(panel->role(), QAccessible::Grouping);
+        QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("도량형"));
+        const std::span<const MeasureGroup> groups = measureGroups();
+        QCOMPARE(panel->childCount(), int(groups.size()));
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            QAccessibleInterface* group = panel->child(static_cast<int>(g));
+            QCOMPARE(group->role(), QAccessible::Grouping);
+            QCOMPARE(group->text(QAccessible::Name), u8(groups[g].Caption));
+            QCOMPARE(group->parent(), panel);
+            QCOMPARE(panel->indexOfChild(group), static_cast<int>(g));
+            QList<QPushButton*> buttons;
+            for (int code : groups[g].Codes) {
+                buttons << measureButton(code);
+            }
+            if (g + 1 == groups.size()) {
+                buttons << form->Button1 << form->Button2;
+            }
+            QCOMPARE(group->childCount(), int(buttons.size()));
+            for (int i = 0; i < group->childCount(); ++i) {
+                QAccessibleInterface* button = group->child(i);
+                QCOMPARE(button->object(), buttons[i]);
+                QCOMPARE(button->role(), QAccessible::Button);
+                QCOMPARE(button->text(QAccessible::Name), buttons[i]->accessibleName());
+                QCOMPARE(button->parent(), group);
+                QCOMPARE(group->indexOfChild(button), i);
+                QCOMPARE(button->state().disabled, !buttons[i]->isEnabled());
+            }
+        }
+        // Pressing a measure button through the interface chooses its measure.
+        QAccessibleInterface* pressure = accessibleOf(measureButton(12));
+        QVERIFY(pressure->actionInterface() != nullptr);
+        QVERIFY(pressure->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
+        pressure->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(form->Label3->text(), QStringLiteral("압력"));
+
+        QList<QObject*> objects;
+        collectObjects(accessibleOf(form.get()), objects);
+        for (QPushButton* button : form->MeasureButtons) {
+            QCOMPARE(objects.count(button), 1);
+        }
+        QCOMPARE(objects.count(form->Button1), 1);
+    }
+
+    // After each conversion the input field's description carries the new
+    // result, and its change is announced, also when it reads as before.
+    void conversionAnnouncesTheResult() {
+        if (!QAccessible::isActive()) {
+            QSKIP("no accessibility bus: the events are checked by ui.test_accessibility_bus");
+        }
+        start();
+        clickRow(form->ListBox1, 10); // mile
+        clickRow(form->ListBox2, 5);  // km
+        seenEvents().clear();
+        pressEnter();
+        QCOMPARE(form->Edit2->text(), QStringLiteral("1.609344"));
+        QCOMPARE(accessibleOf(form->Edit1)->text(QAccessible::Description),
+                 QStringLiteral("= 1.609344 km"));
+        QCOMPARE(announcedDescriptions(form->Edit1), QStringList{QStringLiteral("= 1.609344 km")});
+        pressEnter();
+        QCOMPARE(announcedDescriptions(form->Edit1).size(), 2);
+
+        // Typed over: the description no longer speaks of the input.
+        typeText(QStringLiteral("2"));
+        QCOMPARE(accessibleOf(form->Edit1)->text(QAccessible::Description), QString());
+        pressEnter();
+        QCOMPARE(accessibleOf(form->Edit1)->text(QAccessible::Description),
+                 QStringLiteral("= 3.218688 km"));
+    }
+
+    // Without a window manager (the offscreen platform) the focus comes back to
+    // Edit1 after every dialog.
+    void focusBackAfterEveryDialog() {
+        start();
+        checkFocusBackAfterEveryDialog();
     }
 
     // The help window reads as a window named by its title, as the other windows

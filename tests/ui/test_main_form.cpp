@@ -535,6 +535,62 @@ private slots:
         checkEdit1FocusedAndSelected();
     }
 
+    // While Edit1's text differs from the text last converted, and after a
+    // conversion that failed, both results stand greyed and tell a screen reader
+    // that they belong to the earlier value; a conversion makes them current
+    // again. Typing alone converts nothing.
+    void staleResults() {
+        start();
+        const QColor text = form->Edit1->palette().color(QPalette::Active, QPalette::Text);
+        const QColor grey = form->Edit2->palette().color(QPalette::Disabled, QPalette::Text);
+        QVERIFY(grey != text);
+        const auto checkResults = [&](const char* general, const QString& earlier) {
+            QCOMPARE(form->Edit2->text(), QString::fromUtf8(general));
+            const QString description =
+                earlier.isNull() ? QString()
+                                 : QStringLiteral("이전 값 %1의 결과입니다").arg(earlier);
+            for (QLineEdit* field : {form->Edit2, form->Edit3}) {
+                QCOMPARE(field->palette().color(QPalette::Active, QPalette::Text),
+                         earlier.isNull() ? text : grey);
+                QCOMPARE(field->accessibleDescription(), description);
+            }
+        };
+        QTest::mouseClick(measureButton(TemperatureCode), Qt::LeftButton);
+        clickRow(form->ListBox1, 1); // 화씨
+        clickRow(form->ListBox2, 0); // 섭씨
+        typeText(QStringLiteral("100"));
+        pressEnter();
+        checkResults("37.77778", QString());
+
+        typeText(QStringLiteral("36.5"));
+        checkResults("37.77778", QStringLiteral("100"));
+        pressEnter();
+        checkResults("2.5", QString());
+        // Typed back to the value converted: current again.
+        typeText(QStringLiteral("36"));
+        checkResults("2.5", QStringLiteral("36.5"));
+        typeText(QStringLiteral(".5"));
+        checkResults("2.5", QString());
+
+        // After an error report, also when the text stays as converted.
+        form->Edit1->selectAll();
+        typeText(QStringLiteral("12a"));
+        pressEnter();
+        QCOMPARE(recorder->boxes.size(), 1);
+        checkResults("2.5", QStringLiteral("36.5"));
+        QTRY_COMPARE(focused(), form->Edit1);
+        form->Edit1->setText(QStringLiteral("2E4931"));
+        pressEnter();
+        checkResults("1.111111E4931", QString());
+        clickRow(form->ListBox2, 1); // 화씨 in 화씨
+        checkResults("2E4931", QString());
+        clickRow(form->ListBox1, 0); // 섭씨 in 화씨: too large
+        QCOMPARE(recorder->boxes.size(), 2);
+        checkResults("2E4931", QStringLiteral("2E4931"));
+        clickRow(form->ListBox2, 0); // 섭씨 in 섭씨
+        checkResults("2E4931", QString());
+    }
+
     // A text that is not a number: the error report, with the program's title
     // as caption; what the handler did before the conversion stays done.
     void invalidInput() {

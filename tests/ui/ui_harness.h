@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -250,6 +251,50 @@ protected:
     void checkEdit1FocusedAndSelected() {
         QCOMPARE(focused(), form->Edit1);
         QCOMPARE(form->Edit1->selectedText(), form->Edit1->text());
+    }
+
+    // Each modal window of the main window's commands, opened while a unit list
+    // has the focus and closed as the user closes it: the focus is back in Edit1
+    // with its text selected, the window active again, with nothing done by the
+    // test (there may be no window manager to do it). An error report gives the
+    // focus back to the control that had it.
+    void checkFocusBackAfterEveryDialog() {
+        const QTemporaryDir noCalculator;
+        QVERIFY(noCalculator.isValid());
+        const QByteArray path = qgetenv("PATH");
+        const std::pair<const char*, QAction*> commands[] = {
+            {"favourites", form->N6},           {"constants", form->MenuViewConstTable},
+            {"prefixes", form->MenuMagnitude},  {"about", form->N5},
+            {"every unit", form->MenuAllUnits}, {"calculator warning", form->N2},
+        };
+        for (const auto& [what, command] : commands) {
+            form->ListBox1->setFocus(Qt::TabFocusReason);
+            QTRY_COMPARE(focused(), form->ListBox1);
+            // The calculator's warning is a message box, which the recorder closes.
+            const qsizetype boxes = recorder->boxes.size();
+            ModalDriver<QDialog> closer;
+            qputenv("PATH", QFile::encodeName(noCalculator.path()));
+            command->trigger();
+            qputenv("PATH", path);
+            QVERIFY2(closer.shown + (recorder->boxes.size() - boxes) >= 1, what);
+            QTRY_VERIFY2(focused() == form->Edit1, what);
+            QVERIFY2(form->isActiveWindow(), what);
+            QCOMPARE(form->Edit1->selectedText(), form->Edit1->text());
+        }
+
+        // An error report after Enter, then after a row chosen in a list.
+        const qsizetype boxes = recorder->boxes.size();
+        form->Edit1->setText(QStringLiteral("12a"));
+        QTest::keyClick(form->Edit1, Qt::Key_Return);
+        QCOMPARE(recorder->boxes.size(), boxes + 1);
+        QTRY_COMPARE(focused(), form->Edit1);
+        QVERIFY(form->isActiveWindow());
+        form->Edit1->setText(QStringLiteral("1E4932"));
+        QTest::keyClick(form->Edit1, Qt::Key_Return); // nm in nm
+        clickRow(form->ListBox1, 24);                 // 리 in nm: too large
+        QCOMPARE(recorder->boxes.size(), boxes + 2);
+        QTRY_COMPARE(focused(), form->ListBox1);
+        QVERIFY(form->isActiveWindow());
     }
 };
 

@@ -1,0 +1,261 @@
+#include "accessibility.h"
+
+#include <QAbstractButton>
+#include <QAccessibleWidget>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVariant>
+#include <QWidget>
+
+namespace telvaro {
+
+namespace {
+
+const char* const MembersProperty = "telvaroAccessibleMembers";
+const char* const GroupProperty = "telvaroAccessibleGroup";
+
+// The members of a container, held by the container itself.
+class GroupMembers : public QObject {
+public:
+    GroupMembers(QWidget* container, QAccessible::Role role, const QList<QWidget*>& members)
+        : QObject(container), Role(role) {
+        for (QWidget* member : members) {
+            Members << member;
+        }
+    }
+    QAccessible::Role Role;
+    QList<QPointer<QWidget>> Members;
+
+    QList<QWidget*> living() const {
+        QList<QWidget*> widgets;
+        for (const QPointer<QWidget>& member : Members) {
+            if (!member.isNull()) {
+                widgets << member.data();
+            }
+        }
+        return widgets;
+    }
+};
+
+GroupMembers* membersOf(const QObject* object) {
+    return dynamic_cast<GroupMembers*>(object->property(MembersProperty).value<QObject*>());
+}
+
+class GroupAccessible : public QAccessibleWidget {
+public:
+    GroupAccessible(QWidget* container, GroupMembers* members)
+        : QAccessibleWidget(container, members->Role), members_(members) {}
+
+    int childCount() const override { return members_.isNull() ? 0 : members_->living().size(); }
+    QAccessibleInterface* child(int index) const override {
+        if (members_.isNull()) {
+            return nullptr;
+        }
+        const QList<QWidget*> widgets = members_->living();
+        return index >= 0 && index < widgets.size()
+                   ? QAccessible::queryAccessibleInterface(widgets[index])
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (members_.isNull() || child == nullptr) {
+            return -1;
+        }
+        return members_->living().indexOf(qobject_cast<QWidget*>(child->object()));
+    }
+
+private:
+    QPointer<GroupMembers> members_;
+};
+
+// A button inside a group: a push button as Qt presents one, with the group as
+// its parent.
+class GroupedButtonAccessible : public QAccessibleWidget {
+public:
+    GroupedButtonAccessible(QAbstractButton* button, QWidget* group)
+        : QAccessibleWidget(button, QAccessible::Button), group_(group) {}
+
+    QAccessibleInterface* parent() const override {
+        return group_.isNull() ? QAccessibleWidget::parent()
+                               : QAccessible::queryAccessibleInterface(group_.data());
+    }
+    QString text(QAccessible::Text t) const override {
+        QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && text.isEmpty()) {
+            text = button()->text().remove(QLatin1Char('&'));
+        }
+        return text;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.pressed = button()->isDown();
+        state.checkable = button()->isCheckable();
+        state.checked = button()->isChecked();
+        if (const auto* push = qobject_cast<const QPushButton*>(button())) {
+            state.defaultButton = push->isDefault();
+        }
+        return state;
+    }
+    QStringList actionNames() const override {
+        return QStringList(pressAction()) << QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override {
+        if (name == pressAction()) {
+            if (button()->isEnabled()) {
+                button()->click();
+            }
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+
+private:
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+    QPointer<QWidget> group_;
+};
+
+const char* const ReadOnlyTextProperty = "telvaroAccessibleReadOnlyText";
+
+// A read-only line edit: the text interface over the field's text, selection and
+// caret; no editable text interface, no editable state.
+class ReadOnlyTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit ReadOnlyTextAccessible(QLineEdit* field)
+        : QAccessibleWidget(field, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) {
+            return field()->text();
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.editable = false;
+        state.selectableText = true;
+        return state;
+    }
+
+    void selection(int index, int* start, int* end) const override {
+        *start = *end = 0;
+        if (index == 0 && field()->hasSelectedText()) {
+            *start = field()->selectionStart();
+            *end = field()->selectionEnd();
+        }
+    }
+    int selectionCount() const override { return field()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override { field()->deselect(); }
+    void setSelection(int, int start, int end) override {
+        field()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return field()->cursorPosition(); }
+    void setCursorPosition(int position) override { field()->setCursorPosition(position); }
+    QString text(int start, int end) const override {
+        return field()->text().mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(field()->text().size()); }
+    QRect characterRect(int offset) const override {
+        const QString text = field()->text();
+        if (offset < 0 || offset >= text.size()) {
+            return {};
+        }
+        // The text as laid out from the left of the field's contents.
+        const QFontMetrics metrics = field()->fontMetrics();
+        const QRect contents = field()->contentsRect();
+        const int left = contents.left() + metrics.horizontalAdvance(text.left(offset));
+        const QRect character(left, contents.top(), metrics.horizontalAdvance(text.at(offset)),
+                              contents.height());
+        return QRect(field()->mapToGlobal(character.topLeft()), character.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        for (int offset = 0; offset < characterCount(); ++offset) {
+            if (characterRect(offset).contains(point)) {
+                return offset;
+            }
+        }
+        return -1;
+    }
+    void scrollToSubstring(int start, int) override { field()->setCursorPosition(start); }
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    QLineEdit* field() const { return static_cast<QLineEdit*>(widget()); }
+};
+
+QAccessibleInterface* telvaroAccessible(const QString& className, QObject* object) {
+    // Only for the object's own class: the factories are asked for each of its
+    // base classes in turn.
+    if (!object->isWidgetType() || className != QLatin1String(object->metaObject()->className())) {
+        return nullptr;
+    }
+    auto* widget = static_cast<QWidget*>(object);
+    if (GroupMembers* members = membersOf(widget)) {
+        return new GroupAccessible(widget, members);
+    }
+    if (auto* field = qobject_cast<QLineEdit*>(widget);
+        field != nullptr && field->property(ReadOnlyTextProperty).toBool()) {
+        return new ReadOnlyTextAccessible(field);
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        if (auto* group =
+                qobject_cast<QWidget*>(button->property(GroupProperty).value<QObject*>())) {
+            return new GroupedButtonAccessible(button, group);
+        }
+    }
+    return nullptr;
+}
+
+void installFactory() {
+    static const bool installed = [] {
+        QAccessible::installFactory(telvaroAccessible);
+        return true;
+    }();
+    (void)installed;
+}
+
+// Drops an interface Qt made for the object before it was given its own (for an
+// event sent while the window was being built), so that the next request makes
+// the object's own.
+template <typename Own>
+void forgetOtherInterface(QObject* object) {
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(object);
+    if (made != nullptr && dynamic_cast<Own*>(made) == nullptr) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
+}
+
+} // namespace
+
+void presentAsGroup(QWidget* container, QAccessible::Role role, const QList<QWidget*>& members) {
+    installFactory();
+    container->setProperty(MembersProperty, QVariant::fromValue(static_cast<QObject*>(
+                                                new GroupMembers(container, role, members))));
+    forgetOtherInterface<GroupAccessible>(container);
+    for (QWidget* member : members) {
+        if (qobject_cast<QAbstractButton*>(member) != nullptr) {
+            member->setProperty(GroupProperty,
+                                QVariant::fromValue(static_cast<QObject*>(container)));
+            forgetOtherInterface<GroupedButtonAccessible>(member);
+        }
+    }
+}
+
+void presentAsReadOnlyText(QLineEdit* field) {
+    installFactory();
+    field->setProperty(ReadOnlyTextProperty, true);
+    forgetOtherInterface<ReadOnlyTextAccessible>(field);
+}
+
+} // namespace telvaro

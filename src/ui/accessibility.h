@@ -1,0 +1,26 @@
+// How assistive technology (a screen reader, through Qt's accessibility bridge)
+// meets widgets that Qt's own presentation gets wrong: a frame drawn around
+// buttons that are its siblings becomes a group holding them, and a read-only
+// field reads as text that cannot be edited.
+#pragma once
+
+#include <QAccessible>
+#include <QList>
+
+class QLineEdit;
+class QWidget;
+
+namespace telvaro {
+
+// Presents container with the given role and the members as its children, in
+// that order, whatever their parents are; a member that is a button names the
+// container as its parent, so that moving onto it announces the group. Call it
+// once, right after the widgets are made and before the window is first shown.
+void presentAsGroup(QWidget* container, QAccessible::Role role, const QList<QWidget*>& members);
+
+// Presents a read-only line edit as text to read: its text, selection and caret,
+// read-only and, unlike Qt's own presentation of a line edit, not editable. Call
+// it once, right after the field is made read-only.
+void presentAsReadOnlyText(QLineEdit* field);
+
+} // namespace telvaro
