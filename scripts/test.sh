@@ -10,10 +10,12 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
 jobs=$(nproc)
-# The window placement test runs under Xvfb and openbox, the Wayland test under a
-# headless weston; here neither may be skipped.
+# The window placement and key tests run under Xvfb and openbox, the Wayland test
+# under a headless weston, the accessibility events on an AT-SPI bus; here none
+# may be skipped.
 export TELVARO_REQUIRE_WINDOW_MANAGER=1
 export TELVARO_REQUIRE_WAYLAND=1
+export TELVARO_REQUIRE_ACCESSIBILITY=1
 fuzz_seconds=${TELVARO_FUZZ_SECONDS:-60}
 
 echo "== formatting"
