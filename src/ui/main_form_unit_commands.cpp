@@ -77,11 +77,13 @@ void TForm1::backToInput() {
 
 void TForm1::MenuFindUnitClick() {
     if (FinderPopup == nullptr) {
-        FinderPopup = new TFinderPopup(this);
+        FinderPopup = new TFinderPopup(this, DecimalSeparator);
         connect(FinderPopup, &TFinderPopup::closed, this, [this] { backToInput(); });
-        connect(FinderPopup, &TFinderPopup::chosen, this, [this](int measure, int row, int toRow) {
-            guarded(this, [this, measure, row, toRow] { FindUnitChoose(measure, row, toRow); });
-        });
+        connect(FinderPopup, &TFinderPopup::chosen, this,
+                [this](int measure, int row, int toRow, const QString&) {
+                    guarded(this,
+                            [this, measure, row, toRow] { FindUnitChoose(measure, row, toRow); });
+                });
     }
     // Over the unit lists; the input and both results stay in sight.
     const QRect lists(Panel1->mapToGlobal(QPoint(0, 0)), Panel1->size());

@@ -1,8 +1,10 @@
 // The finder popup of the main window ("단위 찾기...", Ctrl+F): typed keys, the
-// input method's pre-edit text, choosing with keys and mouse, closing.
+// input method's pre-edit text, choosing with keys and mouse, the hint, the
+// accessibility tree, closing.
 #include "ui/finder_popup.h"
 #include "ui_harness.h"
 
+#include <QAccessible>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -264,6 +266,107 @@ private slots:
         QVERIFY(recorder->boxes.isEmpty());
     }
 
+    // The hint under the field names what one may type; each of its examples
+    // finds what it promises, and it stays while the user types.
+    void hint() {
+        start();
+        TFinderPopup* popup = openFinder();
+        QVERIFY(popup != nullptr);
+        QCOMPARE(popup->FindHint->text(), QStringLiteral("예: 25평 m2 · ㄷㅂ · psi kPa"));
+        QVERIFY(popup->FindHint->isVisible());
+        QVERIFY(popup->FindHint->geometry().top() >= popup->FindEdit->geometry().bottom());
+        QVERIFY(popup->FindHint->geometry().bottom() <= popup->FindList->geometry().top());
+        QCOMPARE(popup->FindEdit->accessibleDescription(), popup->FindHint->text());
+
+        const QStringList examples =
+            popup->FindHint->text().mid(QStringLiteral("예: ").size()).split(QStringLiteral(" · "));
+        const QStringList expected = {QStringLiteral("면적 › 평 → m²"),
+                                      QStringLiteral("면적 › 단보"),
+                                      QStringLiteral("압력 › psi → kPa")};
+        const QStringList values = {QStringLiteral("25"), QString(), QString()};
+        QCOMPARE(examples.size(), expected.size());
+        for (qsizetype k = 0; k < examples.size(); ++k) {
+            typeKeys(popup->FindEdit, examples[k]);
+            QVERIFY(popup->FindHint->isVisible());
+            QVERIFY2(popup->FindList->count() > 0, qPrintable(examples[k]));
+            QCOMPARE(popup->FindList->item(0)->text(), expected[k]);
+            QCOMPARE(popup->value(), values[k]);
+            QTest::keyClick(popup->FindEdit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(popup->FindEdit, Qt::Key_Backspace);
+        }
+        QTest::keyClick(popup->FindEdit, Qt::Key_Escape);
+        QTRY_VERIFY(!popup->isVisible());
+    }
+
+    // Assistive technology finds the popup among the application's windows, with
+    // its field, its hint and every row of its list, named.
+    void accessibleTree() {
+        start();
+        TFinderPopup* popup = openFinder();
+        QVERIFY(popup != nullptr);
+        typeKeys(popup->FindEdit, QStringLiteral("평"));
+        const QStringList shown = rows(popup->FindList);
+        QVERIFY(shown.size() >= 2);
+
+        QAccessibleInterface* app = QAccessible::queryAccessibleInterface(qApp);
+        QVERIFY(app != nullptr);
+        QAccessibleInterface* window = nullptr;
+        for (int i = 0; i < app->childCount(); ++i) {
+            if (app->child(i)->object() == popup) {
+                window = app->child(i);
+            }
+        }
+        QVERIFY2(window != nullptr, "the popup is not among the application's children");
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("단위 찾기"));
+
+        // Everything below the popup's window, by role.
+        QList<QAccessibleInterface*> all;
+        std::function<void(QAccessibleInterface*)> collect = [&](QAccessibleInterface* node) {
+            for (int i = 0; i < node->childCount(); ++i) {
+                all << node->child(i);
+                collect(node->child(i));
+            }
+        };
+        collect(window);
+        const auto withRole = [&all](QAccessible::Role role) {
+            QList<QAccessibleInterface*> found;
+            for (QAccessibleInterface* node : all) {
+                if (node->role() == role) {
+                    found << node;
+                }
+            }
+            return found;
+        };
+        const QList<QAccessibleInterface*> fields = withRole(QAccessible::EditableText);
+        QCOMPARE(fields.size(), 1);
+        QCOMPARE(fields.front()->object(), popup->FindEdit);
+        QCOMPARE(fields.front()->text(QAccessible::Name), QStringLiteral("단위 찾기"));
+        QCOMPARE(fields.front()->text(QAccessible::Description), popup->FindHint->text());
+        QCOMPARE(fields.front()->text(QAccessible::Value), QStringLiteral("평"));
+        QVERIFY(fields.front()->state().focused);
+
+        QStringList texts;
+        for (QAccessibleInterface* label : withRole(QAccessible::StaticText)) {
+            texts << label->text(QAccessible::Name);
+        }
+        QVERIFY(texts.contains(QStringLiteral("단위 찾기")));
+        QVERIFY(texts.contains(popup->FindHint->text()));
+
+        const QList<QAccessibleInterface*> lists = withRole(QAccessible::List);
+        QCOMPARE(lists.size(), 1);
+        QCOMPARE(lists.front()->text(QAccessible::Name), QStringLiteral("찾은 단위"));
+        QStringList items;
+        for (QAccessibleInterface* item : withRole(QAccessible::ListItem)) {
+            items << item->text(QAccessible::Name);
+        }
+        QCOMPARE(items, shown);
+        QVERIFY(withRole(QAccessible::ListItem).front()->state().selected);
+
+        QTest::keyClick(popup->FindEdit, Qt::Key_Escape);
+        QTRY_VERIFY(!popup->isVisible());
+        checkEdit1FocusedAndSelected();
+    }
+
     // With a value that fails, the choice reports it as the measure's button
     // does, once; the measure is shown, the results keep their texts.
     void failingValue() {
@@ -295,6 +398,43 @@ private slots:
         QTest::mouseClick(popup, Qt::LeftButton, {}, outside);
         QTRY_VERIFY(!popup->isVisible());
         QCOMPARE(form->CurMeasure, 1);
+        checkEdit1FocusedAndSelected();
+    }
+
+    // A click on a control of the main window closes the popup and does no
+    // more: the button clicked is not pressed.
+    void clickOnTheWindow() {
+        start();
+        TFinderPopup* popup = openFinder();
+        QVERIFY(popup != nullptr);
+        typeKeys(popup->FindEdit, QStringLiteral("평"));
+        QTest::mouseClick(form->MeasureButtons[1], Qt::LeftButton); // 면적
+        QTRY_VERIFY(!popup->isVisible());
+        QCOMPARE(form->CurMeasure, 1);
+        QCOMPARE(form->Label3->text(), QStringLiteral("길이"));
+        checkEdit1FocusedAndSelected();
+        // The next click acts again.
+        QTest::mouseClick(form->MeasureButtons[1], Qt::LeftButton);
+        QCOMPARE(form->CurMeasure, 2);
+    }
+
+    // Another window taking the keyboard closes the popup, which leaves the
+    // keyboard there; nothing is chosen.
+    void anotherWindowActive() {
+        start();
+        TFinderPopup* popup = openFinder();
+        QVERIFY(popup != nullptr);
+        typeKeys(popup->FindEdit, QStringLiteral("평"));
+        QWidget other;
+        other.setGeometry(10, 10, 100, 100);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QTRY_VERIFY(!popup->isVisible());
+        QVERIFY(other.isActiveWindow());
+        QCOMPARE(form->CurMeasure, 1);
+        other.close();
+        backToWindow();
         checkEdit1FocusedAndSelected();
     }
 };
