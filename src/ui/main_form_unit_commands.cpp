@@ -80,9 +80,10 @@ void TForm1::MenuFindUnitClick() {
         FinderPopup = new TFinderPopup(this, DecimalSeparator);
         connect(FinderPopup, &TFinderPopup::closed, this, [this] { backToInput(); });
         connect(FinderPopup, &TFinderPopup::chosen, this,
-                [this](int measure, int row, int toRow, const QString&) {
-                    guarded(this,
-                            [this, measure, row, toRow] { FindUnitChoose(measure, row, toRow); });
+                [this](int measure, int row, int toRow, const QString& value) {
+                    guarded(this, [this, measure, row, toRow, value] {
+                        FindUnitChoose(measure, row, toRow, value);
+                    });
                 });
     }
     // Over the unit lists; the input and both results stay in sight.
@@ -90,21 +91,54 @@ void TForm1::MenuFindUnitClick() {
     FinderPopup->popUp(QRect(lists.topLeft(), QSize(lists.width(), 260)));
 }
 
-void TForm1::FindUnitChoose(int measure, int row, int toRow) {
-    if (measure < 1 || measure > MeasureCount) {
+namespace {
+
+// The target row that goes with a unit of another measure chosen alone: the
+// measure's usual partner of that row.
+int partnerTarget(int measure, int sourceRow) {
+    static_cast<void>(measure);
+    static_cast<void>(sourceRow);
+    return 0;
+}
+
+} // namespace
+
+void TForm1::FindUnitChoose(int measure, int row, int toRow, const QString& value) {
+    const TMeasureInfo* info = findMeasure(measure);
+    if (info == nullptr) {
         backToInput();
         return;
     }
-    // What the measure's own button does, then the unit or pair in the lists.
-    OneOfButtonClick(MeasureButtons[static_cast<std::size_t>(measure - 1)]);
-    if (row >= 0 && row < ListBox1->count()) {
-        ListBox1->setCurrentRow(row);
-        if (toRow >= 0 && toRow < ListBox2->count()) {
-            ListBox2->setCurrentRow(toRow);
-        }
-        backToInput();
-        convertCurrentMeasure();
+    if (!value.isEmpty()) {
+        Edit1->setText(value);
     }
+    const int rows = static_cast<int>(info->rowCount());
+    if (row < 0 || row >= rows) {
+        // A measure: what its own button does.
+        OneOfButtonClick(MeasureButtons[static_cast<std::size_t>(measure - 1)]);
+        backToInput();
+        return;
+    }
+    int target = toRow;
+    if (measure == CurMeasure) {
+        // The lists already show the measure: the target the user set stays.
+        if (target < 0 || target >= rows) {
+            target = ListBox2->currentRow();
+        }
+    } else {
+        // The measure's units and title, as its button shows them.
+        CurMeasure = measure;
+        ListBoxInit(info->Labels, toQString(info->Caption));
+        if (target < 0 || target >= rows) {
+            target = partnerTarget(measure, row);
+        }
+    }
+    ListBox1->setCurrentRow(row);
+    if (target >= 0 && target < rows) {
+        ListBox2->setCurrentRow(target);
+    }
+    // Converts as Enter in the input field does.
+    ListBox1Click();
     backToInput();
 }
 

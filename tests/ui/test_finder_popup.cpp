@@ -1,6 +1,7 @@
 // The finder popup of the main window ("단위 찾기...", Ctrl+F): typed keys, the
-// input method's pre-edit text, choosing with keys and mouse, the hint, the
-// accessibility tree, closing.
+// input method's pre-edit text, choosing with keys and mouse, what a choice keeps
+// of the rows and the value typed with the names, the hint, the accessibility
+// tree, closing.
 #include "ui/finder_popup.h"
 #include "ui_harness.h"
 
@@ -63,6 +64,23 @@ private:
     void checkEdit1FocusedAndSelected() {
         QTRY_COMPARE(focused(), form->Edit1);
         QCOMPARE(form->Edit1->selectedText(), form->Edit1->text());
+    }
+
+    // Ctrl+F, the query typed, its first match chosen with Enter.
+    void chooseFirst(const QString& query) {
+        TFinderPopup* popup = openFinder();
+        QVERIFY(popup != nullptr);
+        typeKeys(popup->FindEdit, query);
+        QVERIFY2(popup->FindList->count() > 0, qPrintable(query));
+        QTest::keyClick(popup->FindEdit, Qt::Key_Return);
+        QTRY_VERIFY(!popup->isVisible());
+        QTRY_COMPARE(focused(), form->Edit1);
+    }
+
+    // The labels of the two selected rows.
+    static QString selectedLabel(const QListWidget* list) {
+        const int row = selectedRow(list);
+        return row >= 0 ? list->item(row)->text() : QString();
     }
 
     void checkShown(int code, int from, int to, const char* general, const char* scientific) {
@@ -197,19 +215,20 @@ private slots:
         checkShown(2, 20, 0, "3.305785E28", "3.3058E+028"); // 1 평 in barn
     }
 
-    // Choosing a unit does what the measure's button does, then selects the
-    // unit as the source and converts; a pair selects both rows; a measure
-    // selects the measure only. Up and Down move through the matches.
+    // Choosing a unit of another measure shows the measure as its button does,
+    // the unit as the source and the measure's usual partner as the target, and
+    // converts; a pair selects both rows; a measure selects the measure only.
+    // Up and Down move through the matches.
     void choosing() {
         start();
         TFinderPopup* popup = openFinder();
         QVERIFY(popup != nullptr);
-        // A unit of another measure: 3 평, the target back at row 0 (barn).
+        // A unit of another measure: 3 평, the target the measure's partner, m².
         form->Edit1->setText(QStringLiteral("3"));
         typeKeys(popup->FindEdit, QStringLiteral("평"));
         QTest::keyClick(popup->FindEdit, Qt::Key_Return);
         QTRY_VERIFY(!popup->isVisible());
-        checkShown(2, 20, 0, "9.917355E28", "9.9174E+028");
+        checkShown(2, 20, 6, "9.917355", "9.9174E+000");
         checkEdit1FocusedAndSelected();
 
         // A pair, chosen by Down and Up from the first match.
@@ -264,6 +283,142 @@ private slots:
         checkShown(1, 5, 0, "3E12", "3.0000E+012");
         checkEdit1FocusedAndSelected();
         QVERIFY(recorder->boxes.isEmpty());
+    }
+
+    // A unit of the measure shown changes only the source row: the target the
+    // user set stays. A pair still sets both rows.
+    void keepsTarget() {
+        start();
+        form->Edit1->setText(QStringLiteral("2"));
+        clickRow(form->ListBox2, 3); // cm
+        QTRY_COMPARE(focused(), form->Edit1);
+        chooseFirst(QStringLiteral("km"));
+        checkShown(1, 5, 3, "200000", "2.0000E+005");
+        chooseFirst(QStringLiteral("mile"));
+        checkShown(1, 10, 3, "321868.8", "3.2187E+005");
+        chooseFirst(QStringLiteral("in ft"));
+        checkShown(1, 6, 7, "0.1666667", "1.6667E-001");
+        // The target itself as the source: the same unit on both sides.
+        chooseFirst(QStringLiteral("ft"));
+        checkShown(1, 7, 7, "2", "2.0000E+000");
+        checkEdit1FocusedAndSelected();
+        QVERIFY(recorder->boxes.isEmpty());
+    }
+
+    // A unit of another measure takes the measure's usual partner as the target.
+    void partnerOfAnotherMeasure_data() {
+        QTest::addColumn<int>("from");        // the measure shown before
+        QTest::addColumn<QString>("query");   // its first match is chosen
+        QTest::addColumn<int>("measure");     // then shown
+        QTest::addColumn<QString>("source");  // the source row's label
+        QTest::addColumn<QString>("target");  // the target row's label
+        QTest::addColumn<QString>("general"); // 1 source in target
+        QTest::newRow("평 → m²") << 1 << "평" << 2 << "평"
+                                 << "m²"
+                                 << "3.305785";
+        QTest::newRow("돈 → g") << 1 << "돈" << 7 << "돈"
+                                << "gram"
+                                << "3.75";
+        QTest::newRow("℉ → ℃") << 1 << "℉" << TemperatureCode << "화씨[℉]"
+                               << "섭씨[℃]"
+                               << "-17.22222";
+        QTest::newRow("psi → kPa") << 1 << "psi" << 12 << "psi"
+                                   << "kPa"
+                                   << "6.894757";
+        QTest::newRow("mile → km") << 2 << "mile" << 1 << "mile"
+                                   << "km"
+                                   << "1.609344";
+    }
+    void partnerOfAnotherMeasure() {
+        QFETCH(int, from);
+        QFETCH(QString, query);
+        QFETCH(int, measure);
+        QFETCH(QString, source);
+        QFETCH(QString, target);
+        QFETCH(QString, general);
+        start();
+        QTest::mouseClick(form->MeasureButtons[static_cast<std::size_t>(from - 1)], Qt::LeftButton);
+        form->Edit1->setText(QStringLiteral("1"));
+        chooseFirst(query);
+        QCOMPARE(form->CurMeasure, measure);
+        QCOMPARE(form->Label3->text(), QString::fromUtf8(findMeasure(measure)->Caption));
+        QCOMPARE(selectedLabel(form->ListBox1), source);
+        QCOMPARE(selectedLabel(form->ListBox2), target);
+        QCOMPARE(form->Edit2->text(), general);
+        checkEdit1FocusedAndSelected();
+        QVERIFY(recorder->boxes.isEmpty());
+    }
+
+    // A query that carried a value puts it into Edit1 and converts at once, as
+    // Enter does; the field's text is selected for the next value.
+    void carriedValue_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("value"); // then in Edit1
+        QTest::addColumn<int>("measure");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("general");
+        QTest::addColumn<QString>("scientific");
+        QTest::newRow("glued") << "25평"
+                               << "25" << 2 << "평"
+                               << "m²"
+                               << "82.64463"
+                               << "8.2645E+001";
+        QTest::newRow("glued, a pair") << "5평 m2"
+                                       << "5" << 2 << "평"
+                                       << "m²"
+                                       << "16.52893"
+                                       << "1.6529E+001";
+        QTest::newRow("numeral word") << "두 근"
+                                      << "2" << 7 << "근"
+                                      << "gram"
+                                      << "1200"
+                                      << "1.2000E+003";
+        QTest::newRow("no blank, Latin") << "300psi"
+                                         << "300" << 12 << "psi"
+                                         << "kPa"
+                                         << "2068.427"
+                                         << "2.0684E+003";
+        QTest::newRow("thousands") << "1,000 gram kg"
+                                   << "1000" << 7 << "gram"
+                                   << "kg"
+                                   << "1"
+                                   << "1.0000E+000";
+    }
+    void carriedValue() {
+        QFETCH(QString, query);
+        QFETCH(QString, value);
+        QFETCH(int, measure);
+        QFETCH(QString, source);
+        QFETCH(QString, target);
+        QFETCH(QString, general);
+        QFETCH(QString, scientific);
+        start();
+        chooseFirst(query);
+        QCOMPARE(form->Edit1->text(), value);
+        QCOMPARE(form->CurMeasure, measure);
+        QCOMPARE(selectedLabel(form->ListBox1), source);
+        QCOMPARE(selectedLabel(form->ListBox2), target);
+        QCOMPARE(form->Edit2->text(), general);
+        QCOMPARE(form->Edit3->text(), scientific);
+        checkEdit1FocusedAndSelected();
+        QVERIFY(recorder->boxes.isEmpty());
+    }
+
+    // A value in the measure shown replaces the input and keeps both rows; a
+    // query without one leaves the input as it is.
+    void carriedValueKeepsRows() {
+        start();
+        chooseFirst(QStringLiteral("25평"));
+        clickRow(form->ListBox2, 19); // 단보
+        QTRY_COMPARE(focused(), form->Edit1);
+        chooseFirst(QStringLiteral("600 평"));
+        QCOMPARE(form->Edit1->text(), QStringLiteral("600"));
+        checkShown(2, 20, 19, "2", "2.0000E+000");
+        chooseFirst(QStringLiteral("정보"));
+        QCOMPARE(form->Edit1->text(), QStringLiteral("600"));
+        checkShown(2, 21, 19, "6000", "6.0000E+003");
+        checkEdit1FocusedAndSelected();
     }
 
     // The hint under the field names what one may type; each of its examples
