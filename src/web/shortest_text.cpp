@@ -24,7 +24,7 @@ std::string scientificText(const Decimal& d) {
         s += '.';
         s += text + 1;
     }
-    char exponent[8];
+    char exponent[16];
     std::snprintf(exponent, sizeof exponent, "e%c%02d", d.exponent < 0 ? '-' : '+',
                   std::abs(d.exponent));
     return s + exponent;
