@@ -11,6 +11,10 @@
 # targets only, so they are built here from Debian's source packages (apt-get
 # source; scripts/install-deps.sh adds the deb-src lines) under build/wasm-deps,
 # once: a later run finds them there. The last line printed is OUT_DIR.
+#
+# TELVARO_WASM_JOBS: parallel jobs (default: all cores). For bench/web_size.mjs,
+# TELVARO_WASM_NAMES=1 keeps function names and writes telvaro.map beside the
+# module, in a build tree of its own (build/wasm-names; TELVARO_WASM_BUILD overrides).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -19,7 +23,12 @@ mkdir -p "$out"
 out=$(cd "$out" && pwd)
 deps=$root/build/wasm-deps
 prefix=$deps/prefix
-module_build=$root/build/wasm-core
+names=${TELVARO_WASM_NAMES:-0}
+if [ "$names" = 1 ]; then
+    module_build=$root/${TELVARO_WASM_BUILD:-build/wasm-names}
+else
+    module_build=$root/${TELVARO_WASM_BUILD:-build/wasm-core}
+fi
 jobs=${TELVARO_WASM_JOBS:-$(nproc)}
 
 # emcc runs its JavaScript tools under node with Debian's acorn, which lives in
@@ -115,7 +124,7 @@ echo "== the module"
 # exceptions are WebAssembly's own (emscripten leaves C++ exceptions off by default).
 emcmake cmake -S . -B "$module_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DTELVARO_SOFT_EXTENDED=ON -DTELVARO_BUILD_GUI=OFF -DTELVARO_BUILD_TESTS=OFF \
-    -DTELVARO_HARDENING=OFF \
+    -DTELVARO_HARDENING=OFF -DTELVARO_WEB_NAMES="$([ "$names" = 1 ] && echo ON || echo OFF)" \
     -DCMAKE_CXX_FLAGS="-fwasm-exceptions -include $root/src/web/libcxx13_compat.h" \
     -DMPFR_INCLUDE_DIR="$prefix/include" -DMPFR_LIBRARY="$prefix/lib/libmpfr.a" \
     -DGMP_LIBRARY="$prefix/lib/libgmp.a" \
@@ -125,7 +134,9 @@ cmake --build "$module_build" --target telvaro_web -j "$jobs"
 
 # Into OUT_DIR by renaming, so that a page served from there never reads half a
 # file; the loader last, after the .wasm it loads.
-for file in telvaro.wasm telvaro.d.ts telvaro.mjs; do
+files=(telvaro.wasm telvaro.d.ts telvaro.mjs)
+[ "$names" = 1 ] && files=(telvaro.map "${files[@]}")
+for file in "${files[@]}"; do
     cp "$module_build/src/web/$file" "$out/.$file.new"
     mv -f "$out/.$file.new" "$out/$file"
 done
