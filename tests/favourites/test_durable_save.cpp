@@ -1,13 +1,15 @@
 // A save that survives a power cut right after it: the new file's data and the
 // rename that gives it its name both reach the disk before the save returns.
 //
-// This program stands in for the C library's fsync() and rename() (a definition
-// in the program takes precedence over the library's), records each call, and
-// passes it on.
+// This program stands in for the C library's fsync(), rename() and renameat() (a
+// definition in the program takes precedence over the library's), records each
+// call, and passes it on.
 #include "favourites/favourites_file.h"
 
+#include <climits>
 #include <cstdio>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -39,10 +41,26 @@ extern "C" int fsync(int fd) {
     return real(fd);
 }
 
+// The path of a folder's descriptor.
+std::string folderPath(int fd) {
+    if (fd == AT_FDCWD)
+        return {};
+    char path[PATH_MAX];
+    const ssize_t length =
+        ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), path, sizeof path);
+    return length > 0 ? std::string(path, static_cast<std::size_t>(length)) + "/" : std::string();
+}
+
 extern "C" int rename(const char* from, const char* to) noexcept {
     calls().push_back(std::string("rename ") + to);
     static const auto real = next<int (*)(const char*, const char*)>("rename");
     return real(from, to);
+}
+
+extern "C" int renameat(int fromFolder, const char* from, int toFolder, const char* to) noexcept {
+    calls().push_back("rename " + folderPath(toFolder) + to);
+    static const auto real = next<int (*)(int, const char*, int, const char*)>("renameat");
+    return real(fromFolder, from, toFolder, to);
 }
 
 TEST(DurableSave, SyncsTheFileThenTheFolderAfterTheRename) {

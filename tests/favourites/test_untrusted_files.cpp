@@ -279,6 +279,92 @@ TEST(UntrustedFiles, SaveRemovesStaleTemporaryFiles) {
     EXPECT_EQ(left, expected);
 }
 
+// A link to a folder on the way to the favourites file, wherever it stands (in
+// the path itself, or in the target of the user's own link), is followed only
+// when it belongs to the user or to the superuser. Another user's is refused
+// with "File access denied", by a save and by the reading at start alike, and
+// nothing changes: no file written, no folder made behind it.
+TEST(UntrustedFiles, FolderLinksOnTheWayBelongToTheUserOrTheSuperuser) {
+    const Users users;
+    // A user who is neither the saving user nor the superuser; no account needs
+    // to exist for a link to belong to it.
+    constexpr uid_t Stranger = 54321;
+    const struct {
+        const char* name;
+        bool needsOtherUser;
+        const char* linkOwner; // of the folder link shared/adir -> home/secret
+        const char* path;      // what the save is given, below the user's home
+        bool followed;
+    } cases[] = {
+        {"the user's link through another user's folder link", true, "stranger", "t/MostUse.Tlv",
+         false},
+        {"a path through another user's folder link", true, "stranger", "@SHARED@/adir/MostUse.Tlv",
+         false},
+        {"a missing folder behind another user's folder link", true, "stranger",
+         "@SHARED@/adir/new/MostUse.Tlv", false},
+        {"the user's link through the user's own folder link", false, "saver", "t/MostUse.Tlv",
+         true},
+        {"the user's link through the superuser's folder link", true, "root", "t/MostUse.Tlv",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsOtherUser && !users.other)
+            continue;
+        const Folder shared(true);
+        const Folder home(false);
+        users.own(home.path, true);
+        for (const char* folder : {"secret", "t"}) {
+            fs::create_directory(home.path / folder);
+            users.own(home.path / folder, true);
+        }
+        const fs::path secret = home.path / "secret" / "MostUse.Tlv";
+        put(secret, "1\r\nold\r\n3\r\n");
+        users.own(secret, true);
+        fs::create_symlink(home.path / "secret", shared.path / "adir");
+        const std::string owner = c.linkOwner;
+        if (::geteuid() == 0) {
+            const uid_t uid = owner == "saver" ? users.saver : owner == "root" ? 0 : Stranger;
+            ASSERT_EQ(::lchown((shared.path / "adir").c_str(), uid, 0), 0);
+        }
+        fs::create_symlink(shared.path / "adir" / "MostUse.Tlv", home.path / "t" / "MostUse.Tlv");
+        users.own(home.path / "t" / "MostUse.Tlv", true);
+        std::string given = c.path;
+        if (given.starts_with("@SHARED@"))
+            given.replace(0, 8, shared.path.string());
+        else
+            given = (home.path / given).string();
+
+        const auto everything = [&] {
+            std::set<std::string> names;
+            for (const fs::path& folder : {shared.path, home.path})
+                for (const auto& entry : fs::recursive_directory_iterator(folder))
+                    names.insert(entry.path().string());
+            return names;
+        };
+        const auto namesBefore = everything();
+        std::vector<FavouriteEntry> read{{"kept", 1}};
+        bool found = true;
+        std::string outcome;
+        asSaver(users, [&] {
+            found = loadFavouritesFile(given, read);
+            outcome = saveOutcome(given, {{"A", 7}});
+        });
+        EXPECT_EQ(everything(), namesBefore) << "no file or folder made or removed";
+        if (c.followed) {
+            EXPECT_TRUE(found);
+            EXPECT_EQ(describe(read), "[old|3]");
+            EXPECT_EQ(outcome, "saved");
+            EXPECT_EQ(contents(secret), "1\r\nA\r\n7\r\n");
+        } else {
+            EXPECT_FALSE(found) << "a refused link reads as no file";
+            EXPECT_EQ(describe(read), "[kept|1]");
+            EXPECT_EQ(outcome, "File access denied");
+            EXPECT_EQ(contents(secret), "1\r\nold\r\n3\r\n");
+        }
+    }
+}
+
 // The reader takes at most the first FavouritesReadLimit bytes of a favourites
 // file and treats the rest as absent: twelve short entries are far below that,
 // and a file of any size starts in the time and memory of a small one.
