@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <random>
@@ -18,26 +19,32 @@ namespace telvaro {
 
 namespace {
 
+// Every temporary file of a save is named "<marker><name>.XXXXXX", six letters
+// or digits after the name of the file it replaces: a name no user would give a
+// file of theirs, so that a save removes only what an earlier save left.
+constexpr std::string_view TemporaryMarker = ".telvaro-saving.";
 constexpr std::string_view TemporaryLetters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t TemporarySuffixLength = 6;
+// How old a temporary file nobody holds must be before a save takes it for stale.
+constexpr time_t StaleSeconds = 60;
 
-// Whether entry is named like a temporary file of the file called name:
-// "<name>." and six letters or digits. A suffix of small letters only is taken for
-// a word ("MostUse.Tlv.backup"), which a user may have chosen; a random suffix
-// is one so rarely that the file left then does no harm.
+// Whether entry is named like a temporary file of the file called name.
 bool isTemporaryName(std::string_view entry, std::string_view name) {
-    if (entry.size() != name.size() + 1 + TemporarySuffixLength || !entry.starts_with(name) ||
-        entry[name.size()] != '.')
+    if (entry.size() != TemporaryMarker.size() + name.size() + 1 + TemporarySuffixLength ||
+        !entry.starts_with(TemporaryMarker))
         return false;
-    const std::string_view suffix = entry.substr(name.size() + 1);
-    return suffix.find_first_not_of(TemporaryLetters) == std::string_view::npos &&
-           suffix.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string_view::npos;
+    entry.remove_prefix(TemporaryMarker.size());
+    if (!entry.starts_with(name) || entry[name.size()] != '.')
+        return false;
+    return entry.substr(name.size() + 1).find_first_not_of(TemporaryLetters) ==
+           std::string_view::npos;
 }
 
-// A regular file of the user's.
-bool isStale(const struct stat& info, uid_t user) {
-    return S_ISREG(info.st_mode) && info.st_uid == user;
+// A regular file of the user's not changed for a minute.
+bool isStale(const struct stat& info, uid_t user, const timespec& now) {
+    return S_ISREG(info.st_mode) && info.st_uid == user &&
+           info.st_mtim.tv_sec < now.tv_sec - StaleSeconds;
 }
 
 bool sameFile(const struct stat& a, const struct stat& b) {
@@ -46,8 +53,8 @@ bool sameFile(const struct stat& a, const struct stat& b) {
 
 // Removes the temporary files that earlier saves of the file name in folder
 // left when they ended before their rename (a save killed half-way): the user's
-// own regular files of the name pattern that no save holds locked. Whatever
-// cannot be checked stays.
+// own regular files of the name pattern, a minute old, that no save holds
+// locked. Whatever cannot be checked stays.
 void removeStaleTemporaries(int folder, const std::string& name) {
     const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (listing < 0)
@@ -58,12 +65,14 @@ void removeStaleTemporaries(int folder, const std::string& name) {
         return;
     }
     const uid_t user = ::geteuid();
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
     while (const dirent* entry = ::readdir(entries)) {
         if (!isTemporaryName(entry->d_name, name))
             continue;
         struct stat info {};
         if (::fstatat(folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !isStale(info, user))
+            !isStale(info, user, now))
             continue;
         const int fd =
             ::openat(folder, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -73,7 +82,7 @@ void removeStaleTemporaries(int folder, const std::string& name) {
         struct stat named {};
         // Locked, the name is checked once more: it must still be the file
         // found, not one that took its place meanwhile.
-        if (::fstat(fd, &opened) == 0 && sameFile(opened, info) && isStale(opened, user) &&
+        if (::fstat(fd, &opened) == 0 && sameFile(opened, info) && isStale(opened, user, now) &&
             ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
             ::fstatat(folder, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
             sameFile(named, opened))
@@ -123,11 +132,9 @@ TemporaryFile createTemporary(int folder, const std::string& name) {
     static std::mt19937 random{std::random_device{}()};
     std::uniform_int_distribution<std::size_t> pick(0, TemporaryLetters.size() - 1);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string temporary = name + '.';
+        std::string temporary = std::string(TemporaryMarker) + name + '.';
         for (std::size_t k = 0; k < TemporarySuffixLength; ++k)
             temporary += TemporaryLetters[pick(random)];
-        if (!isTemporaryName(temporary, name))
-            continue; // a word: a later save would not take it for stale
         const int fd = ::openat(folder, temporary.c_str(),
                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0) {

@@ -4,6 +4,7 @@
 #include "favourites/favourites_file.h"
 
 #include <cerrno>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -228,36 +229,54 @@ TEST(UntrustedFiles, LinksAreFollowedOnlyToTheUsersOwnRegularFile) {
     }
 }
 
-// A save killed half-way leaves its temporary file "MostUse.Tlv.XXXXXX" behind;
-// the next save removes every such file of the user's that no save still writes
-// (a writing save holds a lock on its file), and nothing else: not a name of small
-// letters only, which reads as a word the user chose.
-TEST(UntrustedFiles, SaveRemovesStaleTemporaryFiles) {
+// Sets a file's time of last change a while back (without following a link).
+void age(const fs::path& path, int seconds) {
+    timespec times[2];
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= seconds;
+    times[1] = times[0];
+    EXPECT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+}
+
+// A save killed half-way leaves its temporary file
+// ".telvaro-saving.MostUse.Tlv.XXXXXX" behind; the next save removes such a file
+// of the user's once it is a minute old and no save still writes it (a writing
+// save holds a lock on its file). Nothing else goes: not a file without the
+// marker, which may be a copy the user made ("MostUse.Tlv.241231"), however
+// much it looks like a temporary file of an earlier version.
+TEST(UntrustedFiles, SaveRemovesOnlyItsOwnStaleTemporaryFiles) {
     const Users users;
     const Folder shared(true);
     const fs::path& dir = shared.path;
-    const auto plant = [&](const std::string& name, bool bySaver) {
+    const std::string marked = ".telvaro-saving.MostUse.Tlv.";
+    const auto plant = [&](const std::string& name, bool bySaver, int ageSeconds = 120) {
         put(dir / name, "partial");
         users.own(dir / name, bySaver);
+        age(dir / name, ageSeconds);
     };
-    plant("MostUse.Tlv.Ab3xYz", true);  // stale: removed
-    plant("MostUse.Tlv.q0Q0q0", true);  // stale: removed
-    plant("MostUse.Tlv.Qr7kLm", true);  // a save in progress: kept
-    plant("MostUse.Tlv.Ab3xY", true);   // not the pattern: kept
-    plant("MostUse.Tlv.Ab3xYz7", true); // kept
-    plant("MostUse.Tlv.ab-3xY", true);  // kept
-    plant("MostUse.Tlv.backup", true);  // a word, not a random name: kept
-    plant("Other.Tlv.Ab3xYz", true);    // kept
-    fs::create_symlink(dir / "Other.Tlv.Ab3xYz", dir / "MostUse.Tlv.Zz9Zz9"); // kept
-    users.own(dir / "MostUse.Tlv.Zz9Zz9", true);
-    fs::create_directory(dir / "MostUse.Tlv.Dd4Dd4"); // kept
+    plant(marked + "Ab3xYz", true);                  // stale: removed
+    plant(marked + "backup", true);                  // stale: removed
+    plant(marked + "Qr7kLm", true);                  // a save in progress: kept
+    plant(marked + "Nw5Nw5", true, 5);               // made a moment ago: kept
+    plant(marked + "Ab3xY", true);                   // not the pattern: kept
+    plant(marked + "Ab3xYz7", true);                 // kept
+    plant(marked + "ab-3xY", true);                  // kept
+    plant(".telvaro-saving.Other.Tlv.Ab3xYz", true); // another file's: kept
+    // The user's own copies, whatever their names: kept.
+    for (const char* copy :
+         {"MostUse.Tlv.241231", "MostUse.Tlv.BACKUP", "MostUse.Tlv.backup", "MostUse.Tlv.Ab3xYz"})
+        plant(copy, true);
+    fs::create_symlink(dir / "MostUse.Tlv.Ab3xYz", dir / (marked + "Zz9Zz9")); // kept
+    users.own(dir / (marked + "Zz9Zz9"), true);
+    fs::create_directory(dir / (marked + "Dd4Dd4")); // kept
+    age(dir / (marked + "Dd4Dd4"), 120);
     if (users.other)
-        plant("MostUse.Tlv.Oo1Oo1", false); // another user's: kept
+        plant(marked + "Oo1Oo1", false); // another user's: kept
     put(dir / "MostUse.Tlv", "1\r\nold\r\n3\r\n");
     users.own(dir / "MostUse.Tlv", true);
 
     // The lock of a save still writing its temporary file.
-    const int writing = ::open((dir / "MostUse.Tlv.Qr7kLm").c_str(), O_RDONLY | O_CLOEXEC);
+    const int writing = ::open((dir / (marked + "Qr7kLm")).c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(writing, 0);
     ASSERT_EQ(::flock(writing, LOCK_EX), 0);
 
@@ -270,12 +289,22 @@ TEST(UntrustedFiles, SaveRemovesStaleTemporaryFiles) {
     for (const auto& entry : fs::directory_iterator(dir))
         left.insert(entry.path().filename().string());
     std::set<std::string> expected = {
-        "MostUse.Tlv",         "MostUse.Tlv.Qr7kLm", "MostUse.Tlv.Ab3xY",
-        "MostUse.Tlv.Ab3xYz7", "MostUse.Tlv.ab-3xY", "MostUse.Tlv.backup",
-        "Other.Tlv.Ab3xYz",    "MostUse.Tlv.Zz9Zz9", "MostUse.Tlv.Dd4Dd4",
+        "MostUse.Tlv",
+        marked + "Qr7kLm",
+        marked + "Nw5Nw5",
+        marked + "Ab3xY",
+        marked + "Ab3xYz7",
+        marked + "ab-3xY",
+        ".telvaro-saving.Other.Tlv.Ab3xYz",
+        "MostUse.Tlv.241231",
+        "MostUse.Tlv.BACKUP",
+        "MostUse.Tlv.backup",
+        "MostUse.Tlv.Ab3xYz",
+        marked + "Zz9Zz9",
+        marked + "Dd4Dd4",
     };
     if (users.other)
-        expected.insert("MostUse.Tlv.Oo1Oo1");
+        expected.insert(marked + "Oo1Oo1");
     EXPECT_EQ(left, expected);
 }
 
