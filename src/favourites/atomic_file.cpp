@@ -92,42 +92,54 @@ void removeStaleTemporaries(int folder, const std::string& name) {
     ::closedir(entries);
 }
 
-// Closes a descriptor and removes a temporary file unless released.
+// A temporary file open for writing, locked from its creation until its rename
+// (or its removal), so that no other save takes it for stale. Removed unless
+// released.
 class TemporaryFile {
 public:
     TemporaryFile(int folder, int fd, std::string name)
         : folder_(folder), fd_(fd), name_(std::move(name)) {}
     TemporaryFile(TemporaryFile&& other) noexcept
         : folder_(other.folder_), fd_(std::exchange(other.fd_, -1)),
-          name_(std::exchange(other.name_, {})) {}
+          lock_(std::exchange(other.lock_, -1)), name_(std::exchange(other.name_, {})) {}
     ~TemporaryFile() {
         if (fd_ >= 0)
             ::close(fd_);
         if (!name_.empty())
             ::unlinkat(folder_, name_.c_str(), 0);
+        if (lock_ >= 0)
+            ::close(lock_); // only now, once it is gone
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
     int fd() const { return fd_; }
     const std::string& name() const { return name_; }
-    // Closes the descriptor; throws when the last write fails only now.
+    // Closes the descriptor written through; throws when the last write fails
+    // only now. The lock stays, held by a copy of the descriptor.
     void close() {
+        lock_ = ::dup(fd_);
+        if (lock_ < 0)
+            throwFileError(errno);
         const int fd = std::exchange(fd_, -1);
         if (::close(fd) != 0)
             throwFileError(errno);
     }
-    // After the rename there is nothing left to remove.
-    void release() { name_.clear(); }
+    // After the rename there is nothing left to remove, and the lock goes.
+    void release() {
+        name_.clear();
+        if (lock_ >= 0)
+            ::close(std::exchange(lock_, -1));
+    }
 
 private:
     int folder_;
     int fd_;
+    int lock_ = -1;
     std::string name_;
 };
 
-// A new temporary file for the file name in folder, open for writing and locked
-// for as long as it is open, so that another save does not take it for stale.
+// A new temporary file for the file name in folder, open for writing and locked.
 TemporaryFile createTemporary(int folder, const std::string& name) {
     static std::mt19937 random{std::random_device{}()};
     std::uniform_int_distribution<std::size_t> pick(0, TemporaryLetters.size() - 1);
