@@ -195,9 +195,12 @@ void replaceFileAtomically(const std::string& path, std::string_view bytes) {
     const bool exists = replaced.kind == LinkedFile::Present;
     const struct stat& existing = replaced.info;
     if (exists) {
-        // A file that exists but may not be written is not replaced either.
+        // A file that exists but may not be written is not replaced either; nor
+        // one that its owner has made read-only, which the superuser may write.
         if (::faccessat(folder, name.c_str(), W_OK, AT_EACCESS) != 0)
             throwFileError(errno);
+        if ((existing.st_mode & S_IWUSR) == 0)
+            throwFileError(EACCES);
     }
 
     removeStaleTemporaries(folder, name);

@@ -394,6 +394,47 @@ TEST(UntrustedFiles, FolderLinksOnTheWayBelongToTheUserOrTheSuperuser) {
     }
 }
 
+// A favourites file without its owner's write bit is not replaced, whoever
+// saves, the superuser included, whom the permission check lets write anything:
+// "File access denied", and the file stays as it is.
+TEST(UntrustedFiles, AFileItsOwnerMayNotWriteIsNotReplaced) {
+    const Users users;
+    const struct {
+        const char* name;
+        bool needsRoot;
+        bool bySuperuser; // saved by the superuser, else by the saving user
+        bool fileOfSaver; // the file belongs to the saving user, else to another
+        mode_t mode;
+    } cases[] = {
+        {"the user's read-only file", false, false, true, 0444},
+        {"the superuser's read-only file, saved by the superuser", true, true, false, 0444},
+        {"the user's read-only file, saved by the superuser", true, true, true, 0444},
+        {"another user's file that only others may write", true, false, false, 0466},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsRoot && (::geteuid() != 0 || !users.other))
+            continue;
+        const Folder dir(false);
+        ::chmod(dir.path.c_str(), 0777); // anyone may replace a file in it
+        const fs::path file = dir.path / "MostUse.Tlv";
+        put(file, "1\r\nold\r\n3\r\n");
+        users.own(file, c.fileOfSaver);
+        ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+        std::string outcome;
+        if (c.bySuperuser)
+            outcome = saveOutcome(file, {{"A", 7}});
+        else
+            asSaver(users, [&] { outcome = saveOutcome(file, {{"A", 7}}); });
+        EXPECT_EQ(outcome, "File access denied");
+        EXPECT_EQ(contents(file), "1\r\nold\r\n3\r\n");
+        struct stat info {};
+        ASSERT_EQ(::stat(file.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, c.mode);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);
+    }
+}
+
 // The reader takes at most the first FavouritesReadLimit bytes of a favourites
 // file and treats the rest as absent: twelve short entries are far below that,
 // and a file of any size starts in the time and memory of a small one.
