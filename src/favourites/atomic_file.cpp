@@ -167,6 +167,21 @@ TemporaryFile createTemporary(int folder, const std::string& name) {
     throwFileError(EEXIST);
 }
 
+// The mode of the file that replaces one of the given mode: its permission bits,
+// never setuid, setgid or sticky. Replacing another user's file, the user gives
+// others no more than the umask lets them have of a new file of the user's,
+// which the temporary file, made with 0666 less the umask, shows.
+mode_t replacingMode(const struct stat& replaced, int temporary) {
+    mode_t mode = replaced.st_mode & 0777;
+    if (replaced.st_uid != ::geteuid()) {
+        struct stat fresh {};
+        if (::fstat(temporary, &fresh) != 0)
+            throwFileError(errno);
+        mode &= 0770 | (fresh.st_mode & 0007);
+    }
+    return mode;
+}
+
 void writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -205,7 +220,7 @@ void replaceFileAtomically(const std::string& path, std::string_view bytes) {
 
     removeStaleTemporaries(folder, name);
     TemporaryFile temporary = createTemporary(folder, name);
-    if (exists && ::fchmod(temporary.fd(), existing.st_mode & 07777) != 0)
+    if (exists && ::fchmod(temporary.fd(), replacingMode(existing, temporary.fd())) != 0)
         throwFileError(errno);
     writeAll(temporary.fd(), bytes);
     if (::fsync(temporary.fd()) != 0)

@@ -14,11 +14,12 @@ namespace telvaro {
 // followed only as followOwnLinks() allows, and the file reached replaced; any
 // other link is refused with "File access denied", changing nothing. So is a
 // file the user may not write, and one without its owner's write bit, whoever
-// saves. A new file gets mode 0666 less the umask, a replaced one keeps its mode.
-// Temporary files of earlier saves that ended half-way are removed: the user's
-// own, a minute old, that no save holds. On failure the previous file is left as
-// it was, the temporary file is removed, and InOutError is thrown ("File access
-// denied", "Disk full", ...).
+// saves. A new file gets mode 0666 less the umask; a replaced one keeps its
+// permission bits (not setuid, setgid or sticky), and from another user's file
+// others keep no more than the umask allows. Temporary files of earlier saves
+// that ended half-way are removed: the user's own, a minute old, that no save
+// holds. On failure the previous file is left as it was, the temporary file is
+// removed, and InOutError is thrown ("File access denied", "Disk full", ...).
 void replaceFileAtomically(const std::string& path, std::string_view bytes);
 
 } // namespace telvaro

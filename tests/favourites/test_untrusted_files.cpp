@@ -435,6 +435,51 @@ TEST(UntrustedFiles, AFileItsOwnerMayNotWriteIsNotReplaced) {
     }
 }
 
+// The replacing file takes the permission bits of the file it replaces, never
+// its setuid, setgid or sticky bit; from another user's file, never more for
+// others than the user's umask gives a file of theirs.
+TEST(UntrustedFiles, ModeOfAReplacedFile) {
+    const Users users;
+    const struct {
+        bool needsOtherUser;
+        bool fileOfSaver;
+        mode_t mode;
+        mode_t umask;
+        mode_t expected;
+    } cases[] = {
+        // mode, umask, mode after the save
+        {false, true, 0640, 022, 0640},  {false, true, 0666, 022, 0666},
+        {false, true, 06755, 022, 0755}, {false, true, 01644, 022, 0644},
+        {true, false, 06666, 022, 0664}, {true, false, 0666, 0, 0666},
+        {true, false, 0666, 002, 0664},  {true, false, 0666, 077, 0660},
+        {true, false, 02776, 022, 0774}, {true, false, 0647, 026, 0640},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << std::oct << "mode " << c.mode << ", umask " << c.umask
+                                          << (c.fileOfSaver ? ", the user's" : ", another's"));
+        if (c.needsOtherUser && !users.other)
+            continue;
+        const Folder dir(false);
+        ::chmod(dir.path.c_str(), 0777); // a shared folder that is not sticky
+        const fs::path file = dir.path / "MostUse.Tlv";
+        put(file, "1\r\nold\r\n3\r\n");
+        users.own(file, c.fileOfSaver);
+        ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+        std::string outcome;
+        asSaver(users, [&] {
+            const mode_t before = ::umask(c.umask);
+            outcome = saveOutcome(file, {{"A", 7}});
+            ::umask(before);
+        });
+        EXPECT_EQ(outcome, "saved");
+        EXPECT_EQ(contents(file), "1\r\nA\r\n7\r\n");
+        struct stat info {};
+        ASSERT_EQ(::stat(file.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, c.expected) << std::oct << (info.st_mode & 07777);
+        EXPECT_EQ(info.st_uid, users.saver);
+    }
+}
+
 // The reader takes at most the first FavouritesReadLimit bytes of a favourites
 // file and treats the rest as absent: twelve short entries are far below that,
 // and a file of any size starts in the time and memory of a small one.
