@@ -533,6 +533,8 @@ async function start() {
   ListBoxInit(CurMeasure);
   Edit1.value = '1';
   convertCurrentMeasure();
+  // For bench/web_page.mjs: the moment the first result is on the page.
+  performance.mark('telvaro-first-conversion');
   Edit1.focus();
   Edit1.select();
   document.documentElement.dataset.ready = 'true';
