@@ -159,8 +159,18 @@ function buildMeasurePanel() {
   }
 }
 
+// The browser's storage, or null where it refuses it (some private modes throw
+// on the mere access); the favourites then live only as long as the page.
+function browserStorage() {
+  try {
+    return window.localStorage;
+  } catch {
+    return null;
+  }
+}
+
 function favouriteEntries() {
-  const codes = readFavouriteCodes(window.localStorage, measures.size);
+  const codes = readFavouriteCodes(browserStorage(), measures.size);
   if (codes === null) {
     return telvaro.defaultFavourites();
   }
@@ -466,7 +476,7 @@ LBSrcUnits.addEventListener('keydown', (event) => {
   }
 });
 $('OKBtn').addEventListener('click', () => {
-  if (!writeFavouriteCodes(window.localStorage, picks)) {
+  if (!writeFavouriteCodes(browserStorage(), picks)) {
     SelectMessage.textContent = '브라우저가 선택을 저장하지 못했습니다.';
     return;
   }
