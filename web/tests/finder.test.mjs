@@ -41,6 +41,9 @@ test('the finder opens from its button, from "/" and from Ctrl+K, and Escape clo
 const Queries = [
   { query: '평', first: '면적 › 평', title: '면적', from: '평', to: 'barn' },
   { query: 'ㄷㅂ', first: '면적 › 단보', title: '면적', from: '단보', to: 'barn' },
+  { query: 'pyeong', first: '면적 › 평', title: '면적', from: '평', to: 'barn' },
+  { query: 'sq ft', first: '면적 › ft²', title: '면적', from: 'ft²', to: 'barn' },
+  { query: 'celsius', first: '온도 › 섭씨[℃]', title: '온도', from: '섭씨[℃]', to: '섭씨[℃]' },
   { query: 'psi to kPa', first: '압력 › psi → kPa', title: '압력', from: 'psi', to: 'kPa' },
   { query: '평 m2', first: '면적 › 평 → m²', title: '면적', from: '평', to: 'm²', general: '9.917355', scientific: '9.9174E+000' },
 ];

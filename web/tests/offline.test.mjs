@@ -37,6 +37,13 @@ test('the page asks nothing of any origin but its own', async ({ page, context, 
 
 test('the manifest makes the page installable: name, start, icons that load', async ({ page, request }) => {
   await openPage(page);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  const cdp = await page.context().newCDPSession(page);
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  // Playwright's contexts are private windows, which install nothing; apart from
+  // that the browser has nothing against installing the page.
+  expect(installabilityErrors.filter((error) => error.errorId !== 'in-incognito')).toEqual([]);
   const href = await page.locator('link[rel="manifest"]').getAttribute('href');
   const manifest = await (await request.get(href)).json();
   expect(manifest).toMatchObject({ name: 'Telvaro 단위 환산', short_name: 'Telvaro', lang: 'ko', start_url: './', display: 'standalone' });
