@@ -16,11 +16,12 @@
 # TELVARO_WASM_NAMES=1 keeps function names and writes telvaro.map beside the
 # module, in a build tree of its own (build/wasm-names; TELVARO_WASM_BUILD overrides).
 set -euo pipefail
-cd "$(dirname "$0")/.."
-root=$PWD
-out=${1:-build/wasm}
+root=$(cd "$(dirname "$0")/.." && pwd)
+# OUT_DIR as the caller names it, from where they stand.
+out=${1:-$root/build/wasm}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
+cd "$root"
 deps=$root/build/wasm-deps
 prefix=$deps/prefix
 names=${TELVARO_WASM_NAMES:-0}

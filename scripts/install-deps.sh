@@ -54,14 +54,15 @@ deb_src=/etc/apt/sources.list.d/telvaro-deb-src.sources
 sources_added=no
 if [ "${1:-}" != --build ] && [ ! -e "$deb_src" ] &&
     ! grep -qsE '^(deb-src |Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/*; then
-    stanzas=$(scripts/deb-src-lines.sh)
+    stanzas=$("$(dirname "$0")/deb-src-lines.sh")
     if [ -n "$stanzas" ]; then
         printf '%s\n' "$stanzas" | "${sudo[@]}" tee "$deb_src" >/dev/null
         sources_added=yes
     fi
 fi
 if [ ${#missing[@]} -gt 0 ] || [ "$sources_added" = yes ]; then
-    if [ "${1:-}" != --build ] && [ "${1:-}" != --web ] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    if [ "${1:-}" != --build ] && [ "${1:-}" != --web ] &&
+        ! dpkg --print-foreign-architectures | grep -qx arm64; then
         "${sudo[@]}" dpkg --add-architecture arm64
     fi
     "${sudo[@]}" apt-get update -q
