@@ -155,7 +155,13 @@ if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.ur
     console.error(`serve.mjs: not a port: ${portArgument || process.env.PORT}`);
     process.exit(2);
   }
-  const server = await startServer(siteDir, port);
+  let server;
+  try {
+    server = await startServer(siteDir, port);
+  } catch (error) {
+    console.error(`serve.mjs: cannot serve ${siteDir} on 127.0.0.1:${port}: ${error.code || error.message}`);
+    process.exit(1);
+  }
   const { port: bound } = server.address();
   console.log(`Telvaro web edition: http://127.0.0.1:${bound}/  (Ctrl+C to stop)`);
   for (const signal of ['SIGINT', 'SIGTERM']) {
