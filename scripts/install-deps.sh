@@ -32,6 +32,7 @@ if [ "${1:-}" != --build ] && [ "${1:-}" != --web ]; then
         g++-aarch64-linux-gnu qemu-user-static    # the arm64 build and its tests
         libmpfr-dev:arm64 libgtest-dev:arm64      # (arm64 packages through multiarch)
         libutf8proc-dev:arm64
+        chromium                                  # the browser the page tests drive
     )
 fi
 
@@ -59,10 +60,22 @@ if [ "${1:-}" != --build ] && [ ! -e "$deb_src" ] &&
         sources_added=yes
     fi
 fi
-[ ${#missing[@]} -eq 0 ] && [ "$sources_added" = no ] && exit 0
-if [ "${1:-}" != --build ] && [ "${1:-}" != --web ] &&
-    ! dpkg --print-foreign-architectures | grep -qx arm64; then
-    "${sudo[@]}" dpkg --add-architecture arm64
+if [ ${#missing[@]} -gt 0 ] || [ "$sources_added" = yes ]; then
+    if [ "${1:-}" != --build ] && [ "${1:-}" != --web ] &&
+        ! dpkg --print-foreign-architectures | grep -qx arm64; then
+        "${sudo[@]}" dpkg --add-architecture arm64
+    fi
+    "${sudo[@]}" apt-get update -q
+    [ ${#missing[@]} -eq 0 ] || "${sudo[@]}" apt-get install -y -q "${missing[@]}"
 fi
-"${sudo[@]}" apt-get update -q
-[ ${#missing[@]} -eq 0 ] || "${sudo[@]}" apt-get install -y -q "${missing[@]}"
+
+# The page tests' packages from npm, exactly as web/package-lock.json pins them,
+# again whenever the lock file changes. Playwright drives Debian's chromium and
+# downloads no browser of its own.
+if [ "${1:-}" != --build ] && [ "${1:-}" != --web ]; then
+    web=$(dirname "$0")/../web
+    if ! cmp -s "$web/package-lock.json" "$web/node_modules/.telvaro-lock"; then
+        (cd "$web" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund)
+        cp "$web/package-lock.json" "$web/node_modules/.telvaro-lock"
+    fi
+fi
