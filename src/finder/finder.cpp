@@ -329,16 +329,15 @@ constexpr int NoEdit = std::numeric_limits<int>::max();
 // How far apart two keys of a QWERTY keyboard are: 1 beside each other in a row (u
 // and i), 2 a row apart and touching (q and a, h and u), else 3.
 int qwertyDistance(char32_t a, char32_t b) {
-    static constexpr std::u32string_view Rows[] = {U"qwertyuiop", U"asdfghjkl", U"zxcvbnm"};
-    int ra = -1, ca = 0, rb = -1, cb = 0;
-    for (int r = 0; r < 3; ++r) {
-        if (const std::size_t c = Rows[r].find(a); c != std::u32string_view::npos)
-            ra = r, ca = static_cast<int>(c);
-        if (const std::size_t c = Rows[r].find(b); c != std::u32string_view::npos)
-            rb = r, cb = static_cast<int>(c);
-    }
-    if (ra < 0 || rb < 0)
+    // Row and column of a to z: "qwertyuiop", "asdfghjkl", "zxcvbnm".
+    static constexpr signed char Row[26] = {1, 2, 2, 1, 0, 1, 1, 1, 0, 1, 1, 1, 2,
+                                            2, 0, 0, 0, 0, 1, 0, 0, 2, 0, 2, 0, 2};
+    static constexpr signed char Column[26] = {0, 4, 2, 2, 2, 3, 4, 5, 7, 6, 7, 8, 6,
+                                               5, 8, 9, 0, 3, 1, 4, 6, 3, 1, 1, 5, 0};
+    if (a < U'a' || a > U'z' || b < U'a' || b > U'z')
         return 3;
+    const int ra = Row[a - U'a'], ca = Column[a - U'a'];
+    const int rb = Row[b - U'a'], cb = Column[b - U'a'];
     if (ra == rb)
         return ca - cb == 1 || cb - ca == 1 ? 1 : 3;
     if (ra - rb == 1) // a one row below b
@@ -401,7 +400,14 @@ int editCost(std::u32string_view q, std::u32string_view key, bool wholeOnly, int
         tryEdit(q.size() == key.size() + 1 ? FullTypo : NoEdit, p + 1, p); // one extra at the end
         return best;
     }
-    tryEdit(substitutionCost(q[p], key[p]), p + 1, p + 1);
+    // A letter wrong: the rest first, the letter's cost only when the rest fits.
+    if (const int rest = editCost(q.substr(p + 1), key.substr(p + 1), wholeOnly,
+                                  budget - NearestTypo, edits - 1);
+        rest != NoEdit) {
+        const int cost = substitutionCost(q[p], key[p]) + rest;
+        if (cost <= budget)
+            best = std::min(best, cost);
+    }
     tryEdit(FullTypo, p + 1, p); // a letter extra
     tryEdit(FullTypo, p, p + 1); // a letter missing
     if (p + 1 < q.size() && p + 1 < key.size() && q[p] == key[p + 1] && q[p + 1] == key[p])
@@ -456,11 +462,16 @@ constexpr int TypoWholeNearest = 0, TypoWholeNear = 1, TypoWhole = 2, TypoWholeS
 // A typo of a Latin name (one edit) or of Hangul letters (one letter, or two near
 // ones), as a score.
 Score typoScore(std::u32string_view q, std::u32string_view key, int edits) {
-    if (const int cost = editCost(q, key, true, FullTypo, edits); cost != NoEdit)
+    // Most keys are far from the query: a quick look before weighing the edits.
+    const bool oneEdit = edits == 1;
+    const bool wholeFits = oneEdit ? oneEditAway(q, key, true)
+                                   : key.size() + 1 >= q.size() && key.size() <= q.size() + 1;
+    if (const int cost = wholeFits ? editCost(q, key, true, FullTypo, edits) : NoEdit;
+        cost != NoEdit)
         return score(MatchKind::Typo, cost <= NearestTypo ? TypoWholeNearest
                                       : cost < FullTypo   ? TypoWholeNear
                                                           : TypoWhole);
-    if (q.size() >= TypoPrefixMinimum)
+    if (q.size() >= TypoPrefixMinimum && (!oneEdit || oneEditAway(q, key, false)))
         if (const int cost = editCost(q, key, false, FullTypo, edits); cost != NoEdit)
             return score(MatchKind::Typo, cost < FullTypo ? TypoBeginningNear : TypoBeginning);
     return NoScore;
