@@ -624,6 +624,12 @@ bool caseExact(const Query& q, const Key& key) {
     return index().casedSource(key).find(q.cased) != std::u32string_view::npos;
 }
 
+// How well a key fits, best first: the kind of match, then the letters' case ("G" is
+// G(Gauss) before g), then the step within the kind.
+std::tuple<MatchKind, bool, Score> fitOf(Score s, bool caseExact) {
+    return {kindOf(s), !caseExact, s};
+}
+
 // Every target the name matches, in catalogue order, each with its best score.
 std::vector<Found> matchName(const Query& q, bool rowsOnly) {
     const Index& idx = index();
@@ -640,10 +646,10 @@ std::vector<Found> matchName(const Query& q, bool rowsOnly) {
         for (; i < keys.size() && keys[i].target == target; ++i) {
             const Score s =
                 matchKey(q, keys[i], idx.text(keys[i]), best.score > score(MatchKind::Typo, 0));
-            if (s > best.score || s == NoScore)
+            if (s == NoScore || kindOf(s) > kindOf(best.score))
                 continue;
             const bool exact = caseExact(q, keys[i]);
-            if (s < best.score || (exact && !best.caseExact))
+            if (best.score == NoScore || fitOf(s, exact) < fitOf(best.score, best.caseExact))
                 best = {target, s, keys[i].source, exact};
         }
         if (best.score != NoScore)
@@ -664,10 +670,10 @@ Match toMatch(const Found& f) {
     return m;
 }
 
-// A result and what orders it, compared in this order: the rank (of a pair, its
-// worse name's), singles before pairs, a pair's worse name's own score and both
-// scores together, the names matched with their case, the units commonly meant,
-// catalogue order.
+// A result and what orders it, compared in this order: the kind of its rank (of a
+// pair, its worse name's), the names matched with their case, the rank, singles
+// before pairs, a pair's worse name's own score and both scores together, the units
+// commonly meant, catalogue order.
 struct Ranked {
     Match match;
     Score rank;
@@ -678,7 +684,9 @@ struct Ranked {
     int notPreferred;
     std::size_t order;
 
-    auto key() const { return std::tie(rank, pair, worse, sum, caseMisses, notPreferred, order); }
+    auto key() const {
+        return std::tuple(kindOf(rank), caseMisses, rank, pair, worse, sum, notPreferred, order);
+    }
 };
 
 // How a name ranks as one side of a pair: a whole alias fits a measure as well as a
@@ -705,7 +713,7 @@ void addPairs(std::string_view left, std::string_view right, std::vector<Ranked>
     const std::vector<Found> a = matchName(*ql, true);
     const std::vector<Found> b = matchName(*qr, true);
     const std::vector<Target>& targets = index().targets();
-    const auto fit = [](const Found& f) { return std::pair(f.score, !f.caseExact); };
+    const auto fit = [](const Found& f) { return fitOf(f.score, f.caseExact); };
 
     // Within each measure, the best rows of either side.
     std::size_t i = 0, j = 0;
@@ -721,7 +729,7 @@ void addPairs(std::string_view left, std::string_view right, std::vector<Ranked>
             continue;
         }
         std::size_t iEnd = i, jEnd = j;
-        std::pair<Score, bool> bestA{NoScore, true}, bestB{NoScore, true};
+        std::tuple<MatchKind, bool, Score> bestA = fitOf(NoScore, false), bestB = bestA;
         for (; iEnd < a.size() && targets[a[iEnd].target].measure == ma; ++iEnd)
             bestA = std::min(bestA, fit(a[iEnd]));
         for (; jEnd < b.size() && targets[b[jEnd].target].measure == ma; ++jEnd)

@@ -151,7 +151,9 @@ TEST(WhatUsersType, PairsAndCommonUnitsFirst) {
         {"gal l", 3, "gal(US)", "liter"},
         {"갤런 리터", 3, "gal(US)", "liter"},
         {"ton kg", 7, "ton(metric)", "kg"},
-        {"K", 15, "절대[K]"}, // the capital K is kelvin
+        {"K", 15, "절대[K]"},  // the capital K is kelvin
+        {"G", 39, "G(Gauss)"}, // the capital G is the gauss, the small g the g of gravity
+        {"g", 47, "g"},
         {"oz", 7, "oz(ounce)"},
         {"ton", 7, "ton(metric)"},
         {"fl oz", 3, "fl oz(US)"},
