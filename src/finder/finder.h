@@ -81,15 +81,16 @@ struct FindResult {
     std::string_view valueText; // the value as typed, a part of the query ("1,000", "두")
 };
 
-// All matches of a query over the whole catalogue, best first; ties keep catalogue
-// order (measure code, then row; a measure before its rows), except that a name
-// matched with its letters' case ("K" of kelvin, not of km) and then the unit
-// commonly meant (the preferences table: the metric ton of "ton") come first. At most
-// `limit` results when limit is not 0. A pair ranks as the worse of its two names,
-// a whole name or alias counting as an exact one, and, at equal rank, after the
-// single matches; within each measure it pairs the best rows for either name. An
-// empty or blank query finds nothing. The query is UTF-8; invalid UTF-8 finds
-// nothing. A value before the names is left out of the matching and returned.
+// All matches of a query over the whole catalogue, best first: by MatchKind, then
+// with the letters' case before without ("K" is kelvin before km, "G" the gauss
+// before g), then by the finer step within the kind; ties go to the unit commonly
+// meant (the preferences table: the metric ton of "ton"), then keep catalogue order
+// (measure code, then row; a measure before its rows). At most `limit` results when
+// limit is not 0. A pair ranks as the worse of its two names, a whole alias counting
+// as an exact label, and, at equal rank, after the single matches; within each
+// measure it pairs the best rows for either name. An empty or blank query finds
+// nothing. The query is UTF-8; invalid UTF-8 finds nothing. A value before the names
+// is left out of the matching and returned; valueText points into `query`.
 FindResult findWithValue(std::string_view query, std::size_t limit = 0, NumberFormat format = {});
 
 // The matches of findWithValue(), the value left aside.
