@@ -27,8 +27,11 @@ struct Answer {
 };
 
 Answer search(const QString& query, char decimalSeparator) {
-    static_cast<void>(decimalSeparator);
-    return {finder::find(query.toStdString(), TFinderPopup::MaxMatches), QString()};
+    finder::NumberFormat format;
+    format.decimalSeparator = decimalSeparator;
+    finder::FindResult found =
+        finder::findWithValue(query.toStdString(), TFinderPopup::MaxMatches, format);
+    return {std::move(found.matches), QString::fromStdString(found.value)};
 }
 
 // While the popup is shown: a mouse press anywhere outside it closes it and goes

@@ -414,7 +414,7 @@ private slots:
         QTRY_COMPARE(focused(), form->Edit1);
         chooseFirst(QStringLiteral("600 평"));
         QCOMPARE(form->Edit1->text(), QStringLiteral("600"));
-        checkShown(2, 20, 19, "2", "2.0000E+000");
+        checkShown(2, 20, 19, "1.999991", "2.0000E+000"); // 단보 is 991.74 m²
         chooseFirst(QStringLiteral("정보"));
         QCOMPARE(form->Edit1->text(), QStringLiteral("600"));
         checkShown(2, 21, 19, "6000", "6.0000E+003");
@@ -522,8 +522,8 @@ private slots:
         checkEdit1FocusedAndSelected();
     }
 
-    // With a value that fails, the choice reports it as the measure's button
-    // does, once; the measure is shown, the results keep their texts.
+    // With a value that fails, the choice reports it as Enter does, once; the
+    // measure is shown, the results keep their texts.
     void failingValue() {
         start();
         QTest::keyClick(focused(), Qt::Key_Return);
@@ -540,6 +540,23 @@ private slots:
         QCOMPARE(form->CurMeasure, 2);
         QCOMPARE(form->Edit2->text(), QStringLiteral("1"));
         QCOMPARE(form->Edit1->text(), QStringLiteral("12a"));
+        QTRY_COMPARE(focused(), form->Edit1);
+
+        // A value typed with the query that overflows: it stays in Edit1, the
+        // rows show the choice, the results keep their texts.
+        popup = openFinder();
+        QVERIFY(popup != nullptr);
+        typeKeys(popup->FindEdit, QStringLiteral("1e4932 pc nm"));
+        QCOMPARE(popup->FindList->item(0)->text(), QStringLiteral("길이 › pc(parsec) → nm"));
+        QTest::keyClick(popup->FindEdit, Qt::Key_Return);
+        QTRY_COMPARE(recorder->boxes.size(), 2);
+        QCOMPARE(recorder->boxes.back().text, QStringLiteral("Floating point overflow."));
+        backToWindow();
+        QCOMPARE(form->CurMeasure, 1);
+        QCOMPARE(form->Edit1->text(), QStringLiteral("1e4932"));
+        QCOMPARE(selectedRow(form->ListBox1), 13);
+        QCOMPARE(selectedRow(form->ListBox2), 0);
+        QCOMPARE(form->Edit2->text(), QStringLiteral("1"));
         QTRY_COMPARE(focused(), form->Edit1);
     }
 
