@@ -5,6 +5,7 @@
 #include "text.h"
 #include "unit_text.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -64,6 +65,16 @@ private:
     QWidget* popup_;
 };
 
+// Assistive technology meets the popup as a window of its own, not as the
+// frame a QFrame is taken for.
+QAccessibleInterface* popupAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String(TFinderPopup::staticMetaObject.className()) &&
+        object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 // --- TFinderEdit -------------------------------------------------------------
@@ -107,6 +118,11 @@ void TFinderEdit::inputMethodEvent(QInputMethodEvent* event) {
 
 TFinderPopup::TFinderPopup(QWidget* owner, char decimalSeparator)
     : QFrame(owner, Qt::Tool | Qt::FramelessWindowHint), decimalSeparator_(decimalSeparator) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(popupAccessible);
+        return true;
+    }();
+    static_cast<void>(accessible);
     setObjectName(QStringLiteral("FinderPopup"));
     setAccessibleName(QStringLiteral("단위 찾기"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);

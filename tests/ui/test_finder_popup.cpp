@@ -472,6 +472,7 @@ private slots:
             }
         }
         QVERIFY2(window != nullptr, "the popup is not among the application's children");
+        QCOMPARE(window->role(), QAccessible::Window);
         QCOMPARE(window->text(QAccessible::Name), QStringLiteral("단위 찾기"));
 
         // Everything below the popup's window, by role.
