@@ -117,8 +117,8 @@ constexpr UnitAlias Written[] = {
     {3, "fl oz(UK)", "imperial fluid ounce|uk fluid ounce"},
     {3, "peck(US)", "peck|pecks|pk|펙"},
     {3, "st(stere)", "steres"},
-    {3, "tablespoon", "tbsp|tbs|큰술|테이블스푼|큰스푼|밥숟가락|테이블스픈|테스|큰 술"},
-    {3, "teaspoon", "tsp|작은술|티스푼|작은스푼|찻숟가락|티스픈|차스푼|작은 술"},
+    {3, "tablespoon", "tbsp|tbs|큰술|테이블스푼|큰스푼|밥숟가락|테이블스픈|테스"},
+    {3, "teaspoon", "tsp|작은술|티스푼|작은스푼|찻숟가락|티스픈|차스푼"},
 
     // 4 유량
     {4, "유량", "flow|flow rate|volume flow|volumetric flow rate|discharge"},
