@@ -212,7 +212,7 @@ constexpr UnitAlias Written[] = {
     {7, "mg", "milligram|milligrams|밀리그램|밀리그람|미리그램|미리그람|엠지"},
     {7, "cg", "centigram|centigrams|센티그램"},
     {7, "gram", "grams|g|gm|그램|그람|그라무|지"},
-    {7, "kg", "kilogram|kilograms|kilo|kilos|킬로그램|키로|킬로그람|키로그램|키로그람|킬로|케이지"},
+    {7, "kg", "kilogram|kilograms|kilo|kilos|킬로그램|키로|키로그램|키로그람|킬로|케이지"},
     {7, "ton(metric)", "tonne|tonnes|metric ton|t|톤|메트릭톤|미터톤|톤(미터)|티"},
     {7, "ton(UK)", "long ton|imperial ton|uk ton|영국톤|롱톤"},
     {7, "ton(US)", "short ton|us ton|미국톤|숏톤|쇼트톤"},
@@ -257,7 +257,7 @@ constexpr UnitAlias Written[] = {
     {9, "J/cm", "joule per centimetre"},
     {9, "J/m", "joule per metre"},
     {9, "mN", "millinewton"},
-    {9, "N", "newton|newtons|뉴턴|뉴톤|엔"},
+    {9, "N", "newton|newtons|뉴턴|엔"},
     {9, "kN", "kilonewton|kilonewtons|킬로뉴턴|킬로뉴톤|키로뉴턴|케이엔"},
     {9, "lb.f", "pound-force|pound force|lbf|파운드힘|파운드포스|파운드중"},
     {9, "oz.f", "ounce-force|ounce force|ozf|온스힘|온스포스"},
@@ -369,7 +369,7 @@ constexpr UnitAlias Written[] = {
     {12, "hPa", "hectopascal|hectopascals|헥토파스칼|헥토파"},
     {12, "kPa", "kilopascal|kilopascals|킬로파스칼|키로파스칼|케이피에이|킬로파"},
     {12, "MPa", "megapascal|megapascals|메가파스칼|엠피에이|메가파"},
-    {12, "Pa(N/m²)", "pascal|pascals|파스칼|파스깔|피에이"},
+    {12, "Pa(N/m²)", "pascal|pascals|파스칼|피에이"},
     {12, "lb/ft²", "psf|pound per square foot|lbf/ft2"},
     {12, "psi",
      "pound per square inch|pounds per square "
@@ -429,7 +429,7 @@ constexpr UnitAlias Written[] = {
      "c|°c|c|섭씨온도|섭씨도|도씨|셀시우스|셀시어스|씨도"},
     {15, "화씨[℉]",
      "fahrenheit|degree fahrenheit|degf|deg f|°f|f|화씨온도|화씨도|파렌하이트|패런하이트|에프도"},
-    {15, "절대[K]", "kelvin|kelvins|켈빈|절대온도|캘빈|켈빈도|케이"},
+    {15, "절대[K]", "kelvin|kelvins|켈빈|절대온도|켈빈온도|켈빈도|케이"},
     {15, "랭킨[R]", "rankine|degree rankine|degr|°r|°ra|랭킨온도|랭킨도|란킨"},
 
     // 16 열유속
