@@ -258,7 +258,7 @@ constexpr UnitAlias Written[] = {
     {9, "J/m", "joule per metre"},
     {9, "mN", "millinewton"},
     {9, "N", "newton|newtons|뉴턴|엔"},
-    {9, "kN", "kilonewton|kilonewtons|킬로뉴턴|킬로뉴톤|키로뉴턴|케이엔"},
+    {9, "kN", "kilonewton|kilonewtons|킬로뉴턴|키로뉴턴|케이엔"},
     {9, "lb.f", "pound-force|pound force|lbf|파운드힘|파운드포스|파운드중"},
     {9, "oz.f", "ounce-force|ounce force|ozf|온스힘|온스포스"},
     {9, "poundal", "pdl|poundals"},
