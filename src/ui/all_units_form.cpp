@@ -2,7 +2,6 @@
 
 #include "fonts.h"
 #include "screen_placement.h"
-#include "title_bar.h"
 #include "unit_text.h"
 
 #include <QHeaderView>
@@ -138,10 +137,7 @@ bool TFormAllUnits::eventFilter(QObject* watched, QEvent* event) {
 void TFormAllUnits::showEvent(QShowEvent* event) {
     // Once more now that the window frame is known: the frame is centred.
     QDialog::showEvent(event);
-    if (!event->spontaneous()) {
-        applyTitleBarHints(this);
-        centreOnScreen(this);
-    }
+    placeWhenShown(this, event);
 }
 
 } // namespace telvaro

@@ -1,7 +1,6 @@
 #include "fixed_dialog.h"
 
 #include "screen_placement.h"
-#include "title_bar.h"
 
 #include <QKeyEvent>
 #include <QShowEvent>
@@ -25,10 +24,7 @@ void TFixedDialog::keyPressEvent(QKeyEvent* event) {
 
 void TFixedDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) {
-        applyTitleBarHints(this);
-        centreOnScreen(this);
-    }
+    placeWhenShown(this, event);
 }
 
 } // namespace telvaro

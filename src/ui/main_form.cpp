@@ -1,26 +1,23 @@
 #include "main_form.h"
 
 #include "about_box.h"
-#include "all_units_form.h"
 #include "calculator.h"
 #include "const_table_form.h"
 #include "engine/conversion.h"
 #include "engine/number_text.h"
 #include "error_report.h"
 #include "favourites/favourites_location.h"
-#include "finder_popup.h"
 #include "fonts.h"
+#include "form_builders.h"
 #include "help.h"
 #include "screen_placement.h"
 #include "select_units_form.h"
 #include "telvaro/version.h"
 #include "text.h"
-#include "title_bar.h"
 #include "unit_text.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QFile>
 #include <QFocusEvent>
 #include <QFrame>
@@ -31,12 +28,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <algorithm>
 #include <initializer_list>
-#include <optional>
 
 namespace telvaro {
 
@@ -106,105 +101,7 @@ void addRenderedPicture(QIcon& icon, const char* name, std::initializer_list<int
     }
 }
 
-// A panel in the platform's look: raised by default, or lowered with one or two
-// bevels.
-enum class Bevel { Raised, LoweredOuter, LoweredBoth, Frame };
-
-void setBevel(QFrame* frame, Bevel bevel) {
-    switch (bevel) {
-    case Bevel::Raised:
-        frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        frame->setLineWidth(1);
-        break;
-    case Bevel::LoweredOuter:
-        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        frame->setLineWidth(1);
-        break;
-    case Bevel::LoweredBoth:
-        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        frame->setLineWidth(2);
-        break;
-    case Bevel::Frame:
-        frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-        frame->setLineWidth(1);
-        frame->setMidLineWidth(0);
-        break;
-    }
-}
-
-QFrame* makePanel(QWidget* parent, const char* name, const QRect& geometry, Bevel bevel) {
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(QLatin1String(name));
-    panel->setGeometry(geometry);
-    setBevel(panel, bevel);
-    return panel;
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, const QRect& geometry,
-                  const QFont& font) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    label->setGeometry(geometry);
-    label->setAccessibleName(caption);
-    return label;
-}
-
-QLineEdit* makeEdit(QWidget* parent, const char* name, const QRect& geometry,
-                    const QString& accessibleName) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setFont(koreanFont(KoreanFont::Gulim, 15));
-    edit->setGeometry(geometry);
-    edit->setAccessibleName(accessibleName);
-    return edit;
-}
-
 } // namespace
-
-// --- TUnitListBox ------------------------------------------------------------
-
-TUnitListBox::TUnitListBox(QWidget* parent) : QListWidget(parent) {
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setUniformItemSizes(true);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-}
-
-QItemSelectionModel::SelectionFlags TUnitListBox::selectionCommand(const QModelIndex& index,
-                                                                   const QEvent*) const {
-    // A row, once selected, is only ever replaced by another: neither a press
-    // outside the rows nor Ctrl with a press clears the selection.
-    return index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
-}
-
-void TUnitListBox::mousePressEvent(QMouseEvent* event) {
-    // Only the left button chooses a row.
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    QListWidget::mousePressEvent(event);
-    if (indexAt(event->position().toPoint()).isValid()) {
-        emit userSelected();
-    }
-}
-
-void TUnitListBox::mouseMoveEvent(QMouseEvent* event) {
-    const int before = currentRow();
-    QListWidget::mouseMoveEvent(event);
-    if (currentRow() != before) {
-        emit userSelected();
-    }
-}
-
-void TUnitListBox::keyPressEvent(QKeyEvent* event) {
-    const int before = currentRow();
-    QListWidget::keyPressEvent(event);
-    if (currentRow() != before) {
-        emit userSelected();
-    }
-}
 
 // --- TForm1: construction ----------------------------------------------------
 
@@ -253,10 +150,8 @@ void TForm1::createControls() {
     PnlCategory->setAccessibleName(QStringLiteral("도량형"));
     createMeasurePanel();
 
-    Panel6 = makeLabel(Client, "Panel6", QStringLiteral("선택 도량형"), {288, 48, 81, 25},
-                       koreanFont(KoreanFont::Gulim, 13, true));
-    setBevel(Panel6, Bevel::Raised);
-    Panel6->setAlignment(Qt::AlignCenter);
+    Panel6 = makeHeading(Client, "Panel6", QStringLiteral("선택 도량형"), {288, 48, 81, 25},
+                         koreanFont(KoreanFont::Gulim, 13, true));
 
     PnlSelect = makePanel(Client, "PnlSelect", {288, 80, 81, 409}, Bevel::LoweredBoth);
     PnlSelect->setAccessibleName(Panel6->text());
@@ -264,10 +159,7 @@ void TForm1::createControls() {
     Panel3 = makePanel(Client, "Panel3", {376, 0, 361, 41}, Bevel::Raised);
     Label3 = makeLabel(Panel3, "Label3", QStringLiteral("선택단위"), {16, 4, 125, 29},
                        koreanFont(KoreanFont::GulimChe, 29, true));
-    BitBtn1 = new QPushButton(QStringLiteral("계산기"), Panel3);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(200, 8, 75, 28);
-    BitBtn1->setAccessibleName(BitBtn1->text());
+    BitBtn1 = makeButton(Panel3, "BitBtn1", QStringLiteral("계산기"), {200, 8, 75, 28});
     {
         // Two states: the normal picture and the greyed one of a disabled button.
         QIcon calculator;
@@ -275,9 +167,7 @@ void TForm1::createControls() {
         addRenderedPicture(calculator, "calculator-disabled", {16, 24, 32}, QIcon::Disabled);
         BitBtn1->setIcon(calculator);
     }
-    BtnExit = new QPushButton(QStringLiteral("종료(&X)"), Panel3);
-    BtnExit->setObjectName(QStringLiteral("BtnExit"));
-    BtnExit->setGeometry(280, 8, 73, 28);
+    BtnExit = makeButton(Panel3, "BtnExit", QStringLiteral("종료(&X)"), {280, 8, 73, 28});
     BtnExit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     BtnExit->setAccessibleName(QStringLiteral("종료"));
     Panel3->setAccessibleName(QStringLiteral("선택단위"));
@@ -303,14 +193,10 @@ void TForm1::createControls() {
     Panel1 = makePanel(Client, "Panel1", {384, 136, 345, 345}, Bevel::Raised);
     Panel1->setAccessibleName(QStringLiteral("단위"));
     const QFont listFont = koreanFont(KoreanFont::Gulim, 15);
-    ListBox1 = new TUnitListBox(Panel1);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setGeometry(8, 8, 161, 329);
-    ListBox1->setAccessibleName(QStringLiteral("변환전의 단위"));
-    ListBox2 = new TUnitListBox(Panel1);
-    ListBox2->setObjectName(QStringLiteral("ListBox2"));
-    ListBox2->setGeometry(176, 8, 161, 329);
-    ListBox2->setAccessibleName(QStringLiteral("변환후의 단위"));
+    ListBox1 = makeList<TUnitListBox>(Panel1, "ListBox1", {8, 8, 161, 329},
+                                      QStringLiteral("변환전의 단위"));
+    ListBox2 = makeList<TUnitListBox>(Panel1, "ListBox2", {176, 8, 161, 329},
+                                      QStringLiteral("변환후의 단위"));
     for (TUnitListBox* list : {ListBox1, ListBox2}) {
         list->setFont(listFont);
         list->setItemDelegate(new TUnitTextDelegate(list));
@@ -477,12 +363,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm1::showEvent(QShowEvent* event) {
-    if (!placed_) {
-        placed_ = true;
-        centreOnScreen(this);
-    }
-    applyTitleBarHints(this);
     QMainWindow::showEvent(event);
+    placeWhenShown(this, event, &placed_);
 }
 
 // --- Handlers ----------------------------------------------------------------
@@ -492,10 +374,8 @@ void TForm1::ListBoxInit(std::span<const std::string_view> labels, const QString
         // Filling the lists is no choice of the user's: the signals that report
         // one come only from mouse and keyboard.
         list->clear();
-        const int rowHeight = std::max(UnitRowHeight, list->fontMetrics().height());
         for (std::string_view label : labels) {
-            auto* item = new QListWidgetItem(toQString(label), list);
-            item->setSizeHint(QSize(0, rowHeight));
+            addListRow(list, toQString(label), UnitRowHeight);
         }
         list->setCurrentRow(0);
     }
@@ -711,227 +591,6 @@ void TForm1::MenuMagnitudeClick() {
 void TForm1::N5Click() {
     TAboutBox box(this);
     box.exec();
-}
-
-// --- Unit commands -----------------------------------------------------------
-
-namespace {
-
-// A left click in a result field selects its whole text, ready to be copied; the
-// press does not place the caret.
-class SelectAllOnClick : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        const QEvent::Type type = event->type();
-        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
-            auto* field = qobject_cast<QLineEdit*>(watched);
-            if (field != nullptr && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-                field->setFocus(Qt::MouseFocusReason);
-                field->selectAll();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-} // namespace
-
-void TForm1::createUnitCommands() {
-    struct Command {
-        QAction** Item;
-        const char* Name;
-        QString Caption;
-        QKeySequence Keys;
-        void (TForm1::*Handler)();
-    };
-    const Command commands[] = {
-        {&MenuFindUnit, "MenuFindUnit", QStringLiteral("단위 찾기..."),
-         QKeySequence(Qt::CTRL | Qt::Key_F), &TForm1::MenuFindUnitClick},
-        {&MenuSwapUnits, "MenuSwapUnits", QStringLiteral("단위 바꾸기"),
-         QKeySequence(Qt::CTRL | Qt::Key_R), &TForm1::MenuSwapUnitsClick},
-        {&MenuCopyGeneral, "MenuCopyGeneral", QStringLiteral("일반 표기 복사"),
-         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &TForm1::MenuCopyGeneralClick},
-        {&MenuCopyScientific, "MenuCopyScientific", QStringLiteral("과학 표기 복사"),
-         QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C), &TForm1::MenuCopyScientificClick},
-        {&MenuSourceUp, "MenuSourceUp", QStringLiteral("원래 단위 위로"),
-         QKeySequence(Qt::ALT | Qt::Key_Up), &TForm1::MenuSourceUpClick},
-        {&MenuSourceDown, "MenuSourceDown", QStringLiteral("원래 단위 아래로"),
-         QKeySequence(Qt::ALT | Qt::Key_Down), &TForm1::MenuSourceDownClick},
-        {&MenuTargetUp, "MenuTargetUp", QStringLiteral("바꿀 단위 위로"),
-         QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Up), &TForm1::MenuTargetUpClick},
-        {&MenuTargetDown, "MenuTargetDown", QStringLiteral("바꿀 단위 아래로"),
-         QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Down), &TForm1::MenuTargetDownClick},
-        {&MenuAllUnits, "MenuAllUnits", QStringLiteral("모든 단위로 환산..."),
-         QKeySequence(Qt::CTRL | Qt::Key_T), &TForm1::MenuAllUnitsClick},
-    };
-    MenuUnitsSeparator = N1->addSeparator();
-    MenuUnitsSeparator->setObjectName(QStringLiteral("MenuUnitsSeparator"));
-    for (const Command& command : commands) {
-        QAction* action = N1->addAction(command.Caption);
-        action->setObjectName(QLatin1String(command.Name));
-        action->setShortcut(command.Keys);
-        connectGuarded(action, &QAction::triggered, this, command.Handler);
-        *command.Item = action;
-    }
-
-    auto* selectAll = new SelectAllOnClick(this);
-    for (QLineEdit* field : {Edit2, Edit3}) {
-        field->installEventFilter(selectAll);
-        field->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(field, &QWidget::customContextMenuRequested, this,
-                [this, field](const QPoint& at) { showResultMenu(field, at); });
-    }
-}
-
-void TForm1::backToInput() {
-    Edit1->setFocus(Qt::OtherFocusReason);
-    Edit1Enter();
-}
-
-void TForm1::MenuFindUnitClick() {
-    if (FinderPopup == nullptr) {
-        FinderPopup = new TFinderPopup(this);
-        connect(FinderPopup, &TFinderPopup::closed, this, [this] { backToInput(); });
-        connect(FinderPopup, &TFinderPopup::chosen, this, [this](int measure, int row, int toRow) {
-            guarded(this, [this, measure, row, toRow] { FindUnitChoose(measure, row, toRow); });
-        });
-    }
-    // Over the unit lists; the input and both results stay in sight.
-    const QRect lists(Panel1->mapToGlobal(QPoint(0, 0)), Panel1->size());
-    FinderPopup->popUp(QRect(lists.topLeft(), QSize(lists.width(), 260)));
-}
-
-void TForm1::FindUnitChoose(int measure, int row, int toRow) {
-    if (measure < 1 || measure > MeasureCount) {
-        backToInput();
-        return;
-    }
-    // What the measure's own button does, then the unit or pair in the lists.
-    OneOfButtonClick(MeasureButtons[static_cast<std::size_t>(measure - 1)]);
-    if (row >= 0 && row < ListBox1->count()) {
-        ListBox1->setCurrentRow(row);
-        if (toRow >= 0 && toRow < ListBox2->count()) {
-            ListBox2->setCurrentRow(toRow);
-        }
-        backToInput();
-        convertCurrentMeasure();
-    }
-    backToInput();
-}
-
-void TForm1::MenuSwapUnitsClick() {
-    const int from = ListBox1->currentRow();
-    const int to = ListBox2->currentRow();
-    backToInput();
-    if (from < 0 || to < 0) {
-        return;
-    }
-    ListBox1->setCurrentRow(to);
-    ListBox2->setCurrentRow(from);
-    convertCurrentMeasure();
-}
-
-void TForm1::copyResult(const QLineEdit* field) {
-    // Nothing to copy leaves the clipboard as it is.
-    if (!field->text().isEmpty()) {
-        QGuiApplication::clipboard()->setText(field->text());
-    }
-}
-
-void TForm1::MenuCopyGeneralClick() {
-    copyResult(Edit2);
-    backToInput();
-}
-
-void TForm1::MenuCopyScientificClick() {
-    copyResult(Edit3);
-    backToInput();
-}
-
-void TForm1::showResultMenu(QLineEdit* field, const QPoint& at) {
-    if (ResultMenu == nullptr) {
-        ResultMenu = new QMenu(this);
-        ResultMenu->setObjectName(QStringLiteral("ResultMenu"));
-        ResultMenu->setAccessibleName(QStringLiteral("변환후의 값"));
-        ResultMenuCopy = ResultMenu->addAction(QStringLiteral("복사"));
-        ResultMenuCopy->setObjectName(QStringLiteral("ResultMenuCopy"));
-    }
-    if (ResultMenu->exec(field->mapToGlobal(at)) == ResultMenuCopy) {
-        copyResult(field);
-        backToInput();
-    }
-}
-
-void TForm1::stepRow(QListWidget* list, int step) {
-    const int row = list->currentRow() + step;
-    backToInput();
-    // At the first or last row nothing moves and nothing converts.
-    if (list->currentRow() < 0 || row < 0 || row >= list->count()) {
-        return;
-    }
-    list->setCurrentRow(row);
-    convertCurrentMeasure();
-}
-
-void TForm1::MenuSourceUpClick() {
-    stepRow(ListBox1, -1);
-}
-
-void TForm1::MenuSourceDownClick() {
-    stepRow(ListBox1, 1);
-}
-
-void TForm1::MenuTargetUpClick() {
-    stepRow(ListBox2, -1);
-}
-
-void TForm1::MenuTargetDownClick() {
-    stepRow(ListBox2, 1);
-}
-
-void TForm1::MenuAllUnitsClick() {
-    backToInput();
-    const TMeasureInfo* measure = findMeasure(CurMeasure);
-    const int from = ListBox1->currentRow();
-    const int to = ListBox2->currentRow();
-    if (measure == nullptr || from < 0 || to < 0 ||
-        static_cast<std::size_t>(from) >= measure->rowCount() ||
-        static_cast<std::size_t>(to) >= measure->rowCount()) {
-        return;
-    }
-    // The texts a conversion to each row would show; an empty input shows none,
-    // and a value that fails stops here with its report, as a conversion does.
-    const QString input = Edit1->text();
-    std::optional<Extended> value;
-    if (!input.isEmpty()) {
-        value = parseValue(input.toStdString(), DecimalSeparator);
-    }
-    std::vector<AllUnitsRow> rows;
-    rows.reserve(measure->rowCount());
-    for (std::size_t r = 0; r < measure->rowCount(); ++r) {
-        AllUnitsRow row{toQString(measure->Labels[r]), QString(), QString()};
-        if (value) {
-            const Extended result =
-                convertMeasure(*measure, *value, static_cast<std::size_t>(from), r);
-            row.General = QString::fromStdString(formatGeneral(result, DecimalSeparator));
-            row.Scientific = QString::fromStdString(formatScientific(result, DecimalSeparator));
-        }
-        rows.push_back(std::move(row));
-    }
-    const QString source = toQString(measure->Labels[static_cast<std::size_t>(from)]);
-    const QString heading = input.isEmpty() ? source : input + QLatin1Char(' ') + source;
-
-    TFormAllUnits window(this, heading, rows, to);
-    if (window.exec() == QDialog::Accepted && window.chosenRow() >= 0) {
-        ListBox2->setCurrentRow(window.chosenRow());
-        backToInput();
-        convertCurrentMeasure();
-    }
-    backToInput();
 }
 
 } // namespace telvaro

@@ -1,5 +1,7 @@
 #include "screen_placement.h"
 
+#include "title_bar.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QMargins>
@@ -140,6 +142,22 @@ void centreOnScreen(QWidget* window) {
     FrameWatch::watch(window);
 }
 
+bool placeWhenShown(QWidget* window, const QShowEvent* event, bool* placed, TitleBar titleBar) {
+    if (event->spontaneous()) {
+        return false;
+    }
+    if (titleBar == TitleBar::ProgramHints) {
+        applyTitleBarHints(window);
+    }
+    if (placed == nullptr || !*placed) {
+        if (placed != nullptr) {
+            *placed = true;
+        }
+        centreOnScreen(window);
+    }
+    return true;
+}
+
 void placeOnlyByProgram(QWidget* dialog) {
     dialog->setAttribute(Qt::WA_Moved);
 }
@@ -152,9 +170,7 @@ TCentredMessageBox::TCentredMessageBox(Icon icon, const QString& title, const QS
 
 void TCentredMessageBox::showEvent(QShowEvent* event) {
     QMessageBox::showEvent(event);
-    if (!event->spontaneous()) {
-        centreOnScreen(this);
-    }
+    placeWhenShown(this, event, nullptr, TitleBar::QtHints);
 }
 
 } // namespace telvaro

@@ -22,6 +22,20 @@ QScreen* placementScreen(const QWidget* window);
 // area. A window that has been moved keeps its place when it is shown.
 void centreOnScreen(QWidget* window);
 
+// Whose title-bar hints a window shows: the program's, written from its window
+// flags (applyTitleBarHints of title_bar.h), or those Qt writes itself.
+enum class TitleBar { ProgramHints, QtHints };
+
+// What every window of the program does about its place when shown; its
+// showEvent calls this after the base class's showEvent. For a showing by the
+// program (not one by the window system, as when a minimised window comes
+// back), writes the title-bar hints as `titleBar` says and centres the window
+// (centreOnScreen): at every showing when `placed` is null, else only while
+// *placed is false, which it then sets, so that the window stays where the
+// user moved it. Returns whether the showing was the program's.
+bool placeWhenShown(QWidget* window, const QShowEvent* event, bool* placed = nullptr,
+                    TitleBar titleBar = TitleBar::ProgramHints);
+
 // For a dialog that centres itself when shown: keeps the dialog from placing
 // itself over its owner first. That placement, made before the window exists,
 // would tie the window's position to its frame, which the window manager then

@@ -5,9 +5,9 @@
 #include "favourites/favourites_file.h"
 #include "favourites_state.h"
 #include "fonts.h"
+#include "form_builders.h"
 #include "screen_placement.h"
 #include "text.h"
-#include "title_bar.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -28,44 +28,8 @@ TFormSelectUnits* programInstance = nullptr;
 // installed font needs more.
 constexpr int ListRowHeight = 13;
 
-QLabel* makeHeading(QWidget* parent, const char* name, const QString& caption,
-                    const QRect& geometry) {
-    auto* heading = new QLabel(caption, parent);
-    heading->setObjectName(QLatin1String(name));
-    heading->setTextFormat(Qt::PlainText);
-    heading->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    heading->setLineWidth(1);
-    heading->setAlignment(Qt::AlignCenter);
-    heading->setFont(koreanFont(KoreanFont::Gulim, 19, true));
-    heading->setGeometry(geometry);
-    heading->setAccessibleName(caption);
-    return heading;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption,
-                        const QRect& geometry) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(geometry);
-    button->setAccessibleName(QString(caption).remove(QLatin1Char(' ')));
-    return button;
-}
-
-QListWidget* makeList(QWidget* parent, const char* name, const QRect& geometry,
-                      const QString& accessibleName) {
-    auto* list = new QListWidget(parent);
-    list->setObjectName(QLatin1String(name));
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setUniformItemSizes(true);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setGeometry(geometry);
-    list->setAccessibleName(accessibleName);
-    return list;
-}
-
 void addRow(QListWidget* list, const QString& caption) {
-    auto* item = new QListWidgetItem(caption, list);
-    item->setSizeHint(QSize(0, std::max(ListRowHeight, list->fontMetrics().height())));
+    addListRow(list, caption, ListRowHeight);
 }
 
 } // namespace
@@ -81,28 +45,22 @@ TFormSelectUnits::TFormSelectUnits(QWidget* owner) : QDialog(owner) {
     placeOnlyByProgram(this);
 
     // Created in tab order.
+    const QFont headingFont = koreanFont(KoreanFont::Gulim, 19, true);
     OKBtn = makeButton(this, "OKBtn", QStringLiteral("확인"), {391, 12, 75, 25});
     OKBtn->setDefault(true);
     CancelBtn = makeButton(this, "CancelBtn", QStringLiteral("취소"), {391, 44, 75, 25});
     LBSrcUnits = makeList(this, "LBSrcUnits", {8, 48, 137, 257}, QStringLiteral("도량형 목록"));
-    Panel1 = makeHeading(this, "Panel1", QStringLiteral("도량형 목록"), {8, 8, 137, 33});
+    Panel1 =
+        makeHeading(this, "Panel1", QStringLiteral("도량형 목록"), {8, 8, 137, 33}, headingFont);
     LBSelUnits = makeList(this, "LBSelUnits", {232, 48, 137, 257}, QStringLiteral("선택된 도량형"));
-    Panel2 = makeHeading(this, "Panel2", QStringLiteral("선택된 도량형"), {232, 8, 137, 33});
+    Panel2 = makeHeading(this, "Panel2", QStringLiteral("선택된 도량형"), {232, 8, 137, 33},
+                         headingFont);
     BtnSelect = makeButton(this, "BtnSelect", QStringLiteral("선  택"), {160, 56, 65, 25});
     BtnReset = makeButton(this, "BtnReset", QStringLiteral("재설정"), {160, 96, 65, 25});
 
-    Panel3 = new QFrame(this);
-    Panel3->setObjectName(QStringLiteral("Panel3"));
-    Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel3->setLineWidth(1);
-    Panel3->setGeometry(8, 312, 457, 57);
+    Panel3 = makePanel(this, "Panel3", {8, 312, 457, 57}, Bevel::LoweredOuter);
     const auto helpLine = [this](const char* name, int top, const QString& line) {
-        auto* label = new QLabel(line, Panel3);
-        label->setObjectName(QLatin1String(name));
-        label->setTextFormat(Qt::PlainText);
-        label->setGeometry(8, top, Panel3->width() - 16, 16);
-        label->setAccessibleName(line);
-        return label;
+        return makeLabel(Panel3, name, line, {8, top, Panel3->width() - 16, 16});
     };
     Label1 = helpLine("Label1", 4,
                       QStringLiteral("도량형 목록에서 선택을 원하는 도량형을  클릭 후 선택을 "
@@ -149,15 +107,9 @@ TFormSelectUnits* TFormSelectUnits::instance() {
 
 void TFormSelectUnits::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (event->spontaneous()) {
-        return;
+    if (placeWhenShown(this, event, &placed_)) {
+        guarded(this, [this] { FormActivate(); });
     }
-    applyTitleBarHints(this);
-    if (!placed_) {
-        placed_ = true;
-        centreOnScreen(this);
-    }
-    guarded(this, [this] { FormActivate(); });
 }
 
 void TFormSelectUnits::FormActivate() {

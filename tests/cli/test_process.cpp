@@ -1,6 +1,7 @@
 // The real telvaro-cli program: standard streams, exit status, and the start-up
 // that main() adds (the locale's separator, closing standard output).
 #include "catalogue/catalogue.h"
+#include "process_helpers.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -16,6 +17,8 @@
 extern char** environ;
 
 namespace {
+
+using namespace telvaro::test;
 
 struct ProcessResult {
     int status = -1; // exit status, or 128 + signal
@@ -75,16 +78,8 @@ ProcessResult runProgram(const std::vector<std::string>& args, const std::string
     if (stdoutKind == Stdout::IntoStderr)
         posix_spawn_file_actions_adddup2(&actions, 2, 1);
 
-#ifdef TELVARO_CLI_LAUNCHER
-    std::vector<std::string> argStrings = {TELVARO_CLI_LAUNCHER, TELVARO_CLI_PATH};
-#else
-    std::vector<std::string> argStrings = {TELVARO_CLI_PATH};
-#endif
-    argStrings.insert(argStrings.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& a : argStrings)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
+    std::vector<std::string> argStrings = cliCommandLine(args);
+    const std::vector<char*> argv = nullTerminated(argStrings);
 
     // The environment without any locale settings, plus what the test adds.
     std::vector<std::string> envStrings;
@@ -94,18 +89,12 @@ ProcessResult runProgram(const std::vector<std::string>& args, const std::string
             envStrings.push_back(entry);
     }
     envStrings.insert(envStrings.end(), env.begin(), env.end());
-    std::vector<char*> envp;
-    for (std::string& e : envStrings)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
+    const std::vector<char*> envp = nullTerminated(envStrings);
 
     ProcessResult result;
     pid_t pid = 0;
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
-        int wstatus = 0;
-        while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
-        }
-        result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+        result.status = waitForExit(pid);
     }
     posix_spawn_file_actions_destroy(&actions);
     result.out = readFile(outPath);

@@ -1,7 +1,9 @@
 // Replacing a file as a whole, without Qt: what the favourites dialog's OK relies on.
 #include "engine/errors.h"
 #include "favourites/atomic_file.h"
+#include "favourites_fixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -9,34 +11,18 @@
 #include <set>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace telvaro;
+using namespace telvaro::test;
 
 namespace {
-
-std::string contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void put(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // A fresh folder per test, removed afterwards.
 class AtomicFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char name[] = "/tmp/telvaro-atomic-XXXXXX";
-        ASSERT_NE(::mkdtemp(name), nullptr);
-        dir = name;
-    }
-    void TearDown() override {
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dir);
-    }
     // The names in the folder, sorted.
     std::string entries() const {
         std::set<std::string> names;
@@ -47,7 +33,8 @@ protected:
             joined += (joined.empty() ? "" : " ") + name;
         return joined;
     }
-    fs::path dir;
+    TempFolder folder{"atomic"};
+    const fs::path dir = folder.path;
 };
 
 } // namespace
@@ -95,4 +82,37 @@ TEST_F(AtomicFile, FailureKeepsTheOldFileAndLeavesNoTemporary) {
     }
     EXPECT_EQ(entries(), "Folder MostUse.Tlv");
     EXPECT_EQ(contents(file), "old");
+}
+
+// Two programs saving the same file at once, over and over: every save of each
+// succeeds, the file holds what one of them wrote last, and no temporary file is
+// left. (Each save removes the stale temporary files of earlier saves; one still
+// writing or renaming its own is not stale.)
+TEST_F(AtomicFile, TwoProgramsSavingAtOnce) {
+    const fs::path file = dir / "MostUse.Tlv";
+    constexpr int Saves = 300;
+    const auto saveRepeatedly = [&](const std::string& bytes) {
+        int failures = 0;
+        for (int k = 0; k < Saves; ++k) {
+            try {
+                replaceFileAtomically(file.string(), bytes);
+            } catch (const InOutError&) {
+                ++failures;
+            }
+        }
+        return failures;
+    };
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0)
+        ::_exit(std::min(saveRepeatedly("1\r\nB\r\n2\r\n"), 100));
+    const int failures = saveRepeatedly("1\r\nA\r\n1\r\n");
+    int status = 0;
+    ASSERT_EQ(::waitpid(other, &status, 0), other);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(failures, 0) << "saves of this program that failed";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "saves of the other program that failed";
+    const std::string last = contents(file);
+    EXPECT_TRUE(last == "1\r\nA\r\n1\r\n" || last == "1\r\nB\r\n2\r\n") << last;
+    EXPECT_EQ(entries(), "MostUse.Tlv");
 }

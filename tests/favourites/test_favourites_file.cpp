@@ -3,6 +3,7 @@
 #include "engine/errors.h"
 #include "favourites/cp949.h"
 #include "favourites/favourites_file.h"
+#include "favourites_fixture.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +14,7 @@
 
 using namespace telvaro;
 using namespace std::string_literals;
+using namespace telvaro::test;
 
 namespace {
 
@@ -28,13 +30,6 @@ std::vector<FavouriteEntry> defaults() {
         entries.push_back({std::string(defaultFavouriteNames()[i]),
                            static_cast<std::uint16_t>(defaultFavouriteCodes()[i])});
     return entries;
-}
-
-std::string describe(const std::vector<FavouriteEntry>& entries) {
-    std::string s;
-    for (const FavouriteEntry& e : entries)
-        s += "[" + e.Name + "|" + std::to_string(e.Code) + "]";
-    return s;
 }
 
 std::string readError(const std::string& bytes) {
@@ -161,9 +156,8 @@ TEST(FavouritesFile, CodePage949Characters) {
 }
 
 TEST(FavouritesFile, LoadsFromDisk) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("fav-test-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const TempFolder folder("favourites");
+    const std::filesystem::path& dir = folder.path;
     const std::string path = (dir / "MostUse.Tlv").string();
     std::vector<FavouriteEntry> entries{{"kept", 1}};
 
@@ -195,5 +189,4 @@ TEST(FavouritesFile, LoadsFromDisk) {
             EXPECT_STREQ(e.what(), "File access denied");
         }
     }
-    std::filesystem::remove_all(dir);
 }

@@ -2,6 +2,7 @@
 // configuration folder for an installed one, that folder as the XDG
 // base-directory rules give it.
 #include "favourites/favourites_location.h"
+#include "favourites_fixture.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,7 @@
 
 namespace fs = std::filesystem;
 using namespace telvaro;
+using namespace telvaro::test;
 
 namespace {
 
@@ -85,9 +87,8 @@ TEST(FavouritesLocation, ConfigurationFolderByTheXdgRules) {
 // the program while it can create files there. The folder is "telvaro" whatever
 // the program's file is called.
 TEST(FavouritesLocation, InstalledCopiesNeverWriteIntoTheirInstallation) {
-    char name[] = "/tmp/telvaro-location-XXXXXX";
-    ASSERT_NE(::mkdtemp(name), nullptr);
-    const fs::path program = name;
+    const TempFolder folder("location");
+    const fs::path& program = folder.path;
     const Variable configHome("XDG_CONFIG_HOME", "/srv/conf");
     const std::string inConfig = "/srv/conf/telvaro/MostUse.Tlv";
 
@@ -103,5 +104,4 @@ TEST(FavouritesLocation, InstalledCopiesNeverWriteIntoTheirInstallation) {
         const Variable noHome("HOME", "/home/u");
         EXPECT_EQ(favouritesFilePath(program.string()), "/home/u/.config/telvaro/MostUse.Tlv");
     }
-    fs::remove_all(program);
 }

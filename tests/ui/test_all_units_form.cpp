@@ -42,11 +42,8 @@ class TestAllUnitsForm : public UnitCommandHarness {
 private slots:
     void initTestCase() { setUpCase(); }
     void init() { setUp(); }
-    void cleanup() {
-        // Nothing of what the window did is saved.
-        QVERIFY(!QFile::exists(favouritesPath()));
-        tearDown();
-    }
+    // Nothing of what the window did is saved.
+    void cleanup() { tearDownNothingSaved(); }
 
     // The every-unit window lists each unit of the measure with exactly the two
     // texts the result fields show for it, the current target marked, for the
@@ -78,7 +75,7 @@ private slots:
         QString title, shownHeading;
         int current = -1;
         bool centred = false;
-        WhenShown<TFormAllUnits> everyUnit([&](TFormAllUnits* window) {
+        ModalDriver<TFormAllUnits> everyUnit([&](TFormAllUnits* window) {
             shown = shownRows(window);
             title = window->windowTitle();
             shownHeading = window->HeadingLabel->text();
@@ -128,7 +125,7 @@ private slots:
         start();
         show(1, QStringLiteral("1"), 5, 3); // km to cm
         {
-            WhenShown<TFormAllUnits> everyUnit([](TFormAllUnits* window) {
+            ModalDriver<TFormAllUnits> everyUnit([](TFormAllUnits* window) {
                 keyOnGrid(window, Qt::Key_Down);
                 keyOnGrid(window, Qt::Key_Return);
             });
@@ -140,7 +137,7 @@ private slots:
         checkEdit1FocusedAndSelected();
 
         {
-            WhenShown<TFormAllUnits> everyUnit([](TFormAllUnits* window) {
+            ModalDriver<TFormAllUnits> everyUnit([](TFormAllUnits* window) {
                 QTableWidget* grid = window->UnitGrid;
                 QTableWidgetItem* item = grid->item(10, TFormAllUnits::LabelColumn); // mile
                 grid->scrollToItem(item);
@@ -156,7 +153,7 @@ private slots:
         checkEdit1FocusedAndSelected();
 
         {
-            WhenShown<TFormAllUnits> everyUnit([](TFormAllUnits* window) {
+            ModalDriver<TFormAllUnits> everyUnit([](TFormAllUnits* window) {
                 keyOnGrid(window, Qt::Key_Up);
                 QTest::mouseClick(window->BtnClose, Qt::LeftButton);
             });

@@ -76,10 +76,7 @@ private:
 private slots:
     void initTestCase() { setUpCase(); }
     void init() { setUp(); }
-    void cleanup() {
-        QVERIFY(!QFile::exists(favouritesPath()));
-        tearDown();
-    }
+    void cleanup() { tearDownNothingSaved(); }
 
     // The popup stands over the conversion area, its parts named; the menu item
     // opens it as Ctrl+F does, empty each time.

@@ -930,7 +930,7 @@ private slots:
         QString shownClass;
         bool shownTable = false;
         QWidget* owner = nullptr;
-        const auto ran = whenShown<QDialog>([&](QDialog* shown) {
+        const auto ran = nextModal<QDialog>([&](QDialog* shown) {
             shownClass = QString::fromLatin1(shown->metaObject()->className());
             shownTable = ShowConstTable;
             owner = shown->parentWidget();

@@ -18,11 +18,8 @@ class TestMainFormCommands : public UnitCommandHarness {
 private slots:
     void initTestCase() { setUpCase(); }
     void init() { setUp(); }
-    void cleanup() {
-        // Nothing of what the commands did is saved.
-        QVERIFY(!QFile::exists(favouritesPath()));
-        tearDown();
-    }
+    // Nothing of what the commands did is saved.
+    void cleanup() { tearDownNothingSaved(); }
 
     // The menu items are named for assistive technology by their captions.
     void menuItemsNamed() {
@@ -285,7 +282,7 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(QString, message);
         start();
-        WhenShown<TFormAllUnits> everyUnit;
+        ModalDriver<TFormAllUnits> everyUnit;
         QTest::mouseClick(measureButton(code), Qt::LeftButton);
         QCOMPARE(form->Edit2->text(), QStringLiteral("1"));
         clickRow(form->ListBox2, 1);

@@ -1,6 +1,7 @@
 // The windows and commands around the converter: the reference tables window,
 // the help window, the calculator launcher and the About box.
 
+#include "modal_driver.h"
 #include "ui/about_box.h"
 #include "ui/calculator.h"
 #include "ui/const_table_form.h"
@@ -31,6 +32,7 @@
 #include <optional>
 
 using namespace telvaro;
+using telvaro::uitest::ModalDriver;
 
 namespace {
 
@@ -197,9 +199,9 @@ private:
     std::optional<QByteArray> saved;
 };
 
-// Records the modal windows that come up while a command runs, and dismisses
-// each with its OK button (or closes it).
-class ModalWatcher {
+// Records the modal windows that come up while a command runs, each closed
+// once recorded (a message box by its OK button).
+class ModalRecorder {
 public:
     struct Seen {
         QString ClassName;
@@ -212,20 +214,10 @@ public:
         int LabelHeight = 0;
         int LineSpacing = 0;
     };
-
-    ModalWatcher() {
-        timer.setInterval(20);
-        QObject::connect(&timer, &QTimer::timeout, [this] { poll(); });
-        timer.start();
-    }
     QList<Seen> seen;
 
 private:
-    void poll() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible()) {
-            return;
-        }
+    void record(QWidget* modal) {
         Seen record;
         record.ClassName = QString::fromLatin1(modal->metaObject()->className());
         record.Title = modal->windowTitle();
@@ -243,18 +235,10 @@ private:
                 record.LabelHeight = label->height();
                 record.LineSpacing = label->fontMetrics().lineSpacing();
             }
-            seen << record;
-            if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
-                ok->click();
-            } else {
-                box->close();
-            }
-            return;
         }
         seen << record;
-        modal->close();
     }
-    QTimer timer;
+    ModalDriver<QWidget> driver_{[this](QWidget* modal) { record(modal); }};
 };
 
 // A stand-in calculator: notes its start, then waits (up to about five seconds)
@@ -582,7 +566,7 @@ private slots:
         QTemporaryDir bin;
         QVERIFY(bin.isValid());
         writeFakeCalculator(bin.path(), QStringLiteral("xcalc"), true);
-        ModalWatcher watcher;
+        ModalRecorder watcher;
         {
             ScopedEnv path("PATH", bin.path().toLocal8Bit());
             runCalculator(nullptr);
@@ -605,13 +589,13 @@ private slots:
         owner.setWindowTitle(QStringLiteral("owner"));
         owner.show();
         const int ownerChildren = int(owner.children().size());
-        ModalWatcher watcher;
+        ModalRecorder watcher;
         {
             ScopedEnv path("PATH", bin.path().toLocal8Bit());
             runCalculator(&owner);
         }
         QCOMPARE(watcher.seen.size(), 1);
-        const ModalWatcher::Seen& box = watcher.seen.first();
+        const ModalRecorder::Seen& box = watcher.seen.first();
         QCOMPARE(box.Title, QStringLiteral("Warning"));
         QCOMPARE(box.Text, QStringLiteral("메모리가 부족하거나\n\n계산기파일이 없습니다.."));
         QCOMPARE(box.Format, Qt::PlainText);
@@ -635,7 +619,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("telvaro.hlp"));
         writeLongHelpFile(path);
         setApplicationHelpFile(path);
-        ModalWatcher watcher;
+        ModalRecorder watcher;
 
         showHelpTopic(nullptr, QStringLiteral("HLPCONTENT"));
         THelpWindow* window = helpWindow();
@@ -679,7 +663,7 @@ private slots:
             out.write(contents);
         }
         setApplicationHelpFile(path);
-        ModalWatcher watcher;
+        ModalRecorder watcher;
 
         showHelpTopic(nullptr, QStringLiteral("HLPCONTENT"));
         THelpWindow* window = helpWindow();

@@ -415,7 +415,7 @@ private slots:
     // buttons are gone, no new one is made, the error is reported.
     void rebuildFromBrokenFile() {
         start();
-        const auto ran = whenShown<TFormSelectUnits>([this](TFormSelectUnits* shown) {
+        const auto ran = nextModal<TFormSelectUnits>([this](TFormSelectUnits* shown) {
             QTest::mouseClick(shown->BtnSelect, Qt::LeftButton);
             QTest::mouseClick(shown->OKBtn, Qt::LeftButton);
             // Damaged between the writing and the reading.

@@ -3,6 +3,7 @@
 // manager which title-bar boxes it has. Run on the xcb platform
 // under a real window manager (see run_under_window_manager.sh): only there
 // does a window get its frame after it is shown.
+#include "modal_driver.h"
 #include "ui/calculator.h"
 #include "ui/error_report.h"
 #include "ui/favourites_state.h"
@@ -25,6 +26,7 @@
 #include <memory>
 
 using namespace telvaro;
+using telvaro::uitest::nextModal;
 
 namespace {
 
@@ -106,38 +108,16 @@ Placement measure(QWidget* window) {
     return placement;
 }
 
-// Calls act with the next modal window once it is shown, then closes it; with
-// boxOnly, the next modal message box.
-void withNextModal(std::function<void(QWidget*)> act, bool boxOnly = false) {
-    auto* timer = new QTimer;
-    auto deadline = std::make_shared<QDeadlineTimer>(10000);
-    QObject::connect(timer, &QTimer::timeout, [timer, act, deadline, boxOnly] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible() ||
-            (boxOnly && qobject_cast<QMessageBox*>(modal) == nullptr)) {
-            if (deadline->hasExpired()) {
-                timer->stop();
-                timer->deleteLater();
-            }
-            return;
-        }
-        timer->stop();
-        timer->deleteLater();
-        act(modal);
-        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-            dialog->done(QDialog::Rejected);
-        } else {
-            modal->close();
-        }
-    });
-    timer->start(10);
-}
-
 // Measures the next modal window once it is shown, then closes it; with
 // boxOnly, the next modal message box.
 std::shared_ptr<Placement> measureNextModal(bool boxOnly = false) {
     auto placement = std::make_shared<Placement>();
-    withNextModal([placement](QWidget* modal) { *placement = measure(modal); }, boxOnly);
+    const auto act = [placement](QWidget* modal) { *placement = measure(modal); };
+    if (boxOnly) {
+        nextModal<QMessageBox>(act);
+    } else {
+        nextModal<QWidget>(act);
+    }
     return placement;
 }
 
@@ -182,6 +162,49 @@ enum class Window {
     AllUnits,
     Help,
 };
+
+// Brings up a modal window as the user meets it: the command that shows it,
+// which returns once the window is closed. The main window and the help
+// window are not modal and show otherwise.
+void showModal(Window window, TForm1& form, TFormSelectUnits& dialog) {
+    switch (window) {
+    case Window::Favourites:
+        dialog.exec();
+        break;
+    case Window::ErrorBox:
+        showErrorReport(&form, "시험 오류");
+        break;
+    case Window::LimitBox:
+        // A thirteenth pick in the dialog, as the user meets the box.
+        QTimer::singleShot(0, &dialog, [&dialog] {
+            QTimer::singleShot(300, &dialog, [&dialog] {
+                programFavourites().SelCount = MaxFavourites;
+                dialog.SBRightClick();
+                dialog.reject();
+            });
+        });
+        dialog.exec();
+        break;
+    case Window::CalculatorWarning:
+        runCalculator(&form, {});
+        break;
+    case Window::About:
+        form.N5Click();
+        break;
+    case Window::Constants:
+        form.MenuViewConstTableClick();
+        break;
+    case Window::Prefixes:
+        form.MenuMagnitudeClick();
+        break;
+    case Window::AllUnits:
+        form.MenuAllUnitsClick();
+        break;
+    case Window::Main:
+    case Window::Help:
+        break;
+    }
+}
 
 } // namespace
 
@@ -229,44 +252,15 @@ private slots:
         case Window::Main:
             placement = main;
             break;
-        case Window::Favourites:
-            dialog.exec();
-            break;
-        case Window::ErrorBox:
-            showErrorReport(&form, "시험 오류");
-            break;
-        case Window::LimitBox:
-            // A thirteenth pick in the dialog, as the user meets the box.
-            QTimer::singleShot(0, &dialog, [&dialog] {
-                QTimer::singleShot(300, &dialog, [&dialog] {
-                    programFavourites().SelCount = MaxFavourites;
-                    dialog.SBRightClick();
-                    dialog.reject();
-                });
-            });
-            dialog.exec();
-            break;
-        case Window::CalculatorWarning:
-            runCalculator(&form, {});
-            break;
-        case Window::About:
-            form.N5Click();
-            break;
-        case Window::Constants:
-            form.MenuViewConstTableClick();
-            break;
-        case Window::Prefixes:
-            form.MenuMagnitudeClick();
-            break;
-        case Window::AllUnits:
-            form.MenuAllUnitsClick();
-            break;
         case Window::Help:
             showHelpTopic(&form, QStringLiteral("HLPCONTENT"));
             QVERIFY(helpWindow() != nullptr);
             placement = measure(helpWindow());
             helpWindow()->close();
             QTRY_VERIFY(helpWindow() == nullptr);
+            break;
+        default:
+            showModal(window, form, dialog);
             break;
         }
         if (modal) {
@@ -319,27 +313,9 @@ private slots:
             hints = xMotifHints(&form);
         } else {
             QVERIFY(QTest::qWaitForWindowExposed(&form));
-            withNextModal([&hints](QWidget* modal) { hints = xMotifHints(modal); });
+            nextModal<QWidget>([&hints](QWidget* modal) { hints = xMotifHints(modal); });
         }
-        switch (window) {
-        case Window::Favourites:
-            dialog.exec();
-            break;
-        case Window::About:
-            form.N5Click();
-            break;
-        case Window::Constants:
-            form.MenuViewConstTableClick();
-            break;
-        case Window::Prefixes:
-            form.MenuMagnitudeClick();
-            break;
-        case Window::AllUnits:
-            form.MenuAllUnitsClick();
-            break;
-        default:
-            break;
-        }
+        showModal(window, form, dialog);
 
         QVERIFY2(hints.size() >= 3, "the window has no Motif hints");
         const quint32 flags = hints[0];

@@ -1,6 +1,7 @@
 // What the window tests share: helpers that drive widgets as a user does
-// (mouse, keyboard, menus), a recorder of the message boxes that come up, and
-// the main window with its favourites dialog started as the program starts them.
+// (mouse, keyboard, menus), a recorder of the message boxes that come up (the
+// modal windows are driven by modal_driver.h), and the main window with its
+// favourites dialog started as the program starts them.
 // One test program per window, as in src/ui: test_main_form.cpp (the main window
 // and its favourites bar), test_select_units_form.cpp (the favourites dialog),
 // test_main_form_commands.cpp (the main window's unit commands),
@@ -10,6 +11,7 @@
 
 #include "catalogue/catalogue.h"
 #include "favourites/cp949.h"
+#include "modal_driver.h"
 #include "ui/favourites_state.h"
 #include "ui/main_form.h"
 #include "ui/select_units_form.h"
@@ -22,10 +24,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 #include <algorithm>
 #include <functional>
@@ -51,96 +51,17 @@ struct SeenBox {
     qsizetype buttonCount;
 };
 
-// Closes every message box as soon as it shows, with its OK button, and keeps
-// what it showed.
-class BoxRecorder : public QObject {
+// Keeps what every message box showed; the box is closed as soon as it is
+// active, with its OK button.
+class BoxRecorder {
 public:
-    BoxRecorder() {
-        connect(&timer_, &QTimer::timeout, this, &BoxRecorder::poll);
-        timer_.start(5);
-    }
     QList<SeenBox> boxes;
 
 private:
-    void poll() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) {
-            return;
-        }
+    ModalDriver<QMessageBox> driver_{[this](QMessageBox* box) {
         boxes.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
                          box->buttons().size()});
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
-            ok->click();
-        } else {
-            box->reject();
-        }
-    }
-    QTimer timer_;
-};
-
-// Runs steps on the next modal window of type T once it is shown and active;
-// closes it afterwards if the steps left it open. Returns a flag that tells whether the
-// steps ran.
-template <typename T>
-std::shared_ptr<bool> whenShown(std::function<void(T*)> steps) {
-    auto ran = std::make_shared<bool>(false);
-    auto* timer = new QTimer;
-    auto deadline = std::make_shared<QDeadlineTimer>(5000);
-    QObject::connect(timer, &QTimer::timeout, [timer, ran, deadline, steps] {
-        T* window = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (window == nullptr || !window->isVisible()) {
-            if (deadline->hasExpired()) {
-                timer->deleteLater();
-                timer->stop();
-            }
-            return;
-        }
-        timer->stop();
-        timer->deleteLater();
-        *ran = true;
-        // The steps meet the window as the user would: active, with the focus.
-        if (QTest::qWaitForWindowActive(window)) {
-            steps(window);
-        }
-        if (window->isVisible()) {
-            window->reject();
-        }
-    });
-    timer->start(5);
-    return ran;
-}
-
-// While it lives: runs steps on every modal window of type T once it is shown and
-// active, then closes the window if the steps left it open. Counts the windows.
-template <typename T>
-class WhenShown : public QObject {
-public:
-    explicit WhenShown(std::function<void(T*)> steps = {}) : steps_(std::move(steps)) {
-        connect(&timer_, &QTimer::timeout, this, &WhenShown::poll);
-        timer_.start(5);
-    }
-    int shown = 0;
-
-private:
-    void poll() {
-        T* window = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (window == nullptr || !window->isVisible() || window == seen_) {
-            return;
-        }
-        seen_ = window;
-        ++shown;
-        timer_.stop();
-        if (QTest::qWaitForWindowActive(window) && steps_) {
-            steps_(window);
-        }
-        if (window->isVisible()) {
-            window->reject();
-        }
-        timer_.start(5);
-    }
-    std::function<void(T*)> steps_;
-    QPointer<T> seen_;
-    QTimer timer_;
+    }};
 };
 
 inline QWidget* focused() {
@@ -249,6 +170,12 @@ public:
         recorder.reset();
         dir.reset();
     }
+    // tearDown() for the tests of commands that never write the favourites file:
+    // checks first that none was written.
+    void tearDownNothingSaved() {
+        QVERIFY(!QFile::exists(favouritesPath()));
+        tearDown();
+    }
 
 protected:
     std::unique_ptr<QTemporaryDir> dir;
@@ -304,7 +231,7 @@ protected:
     // Opens the favourites dialog with the menu command and runs steps in it.
     // (The menu itself is chosen with the mouse in menuWindows.)
     void inDialog(std::function<void(TFormSelectUnits*)> steps) {
-        const auto ran = whenShown<TFormSelectUnits>(std::move(steps));
+        const auto ran = nextModal<TFormSelectUnits>(std::move(steps));
         form->N6->trigger();
         QVERIFY(*ran);
         backToWindow();

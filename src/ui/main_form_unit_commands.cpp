@@ -1,0 +1,220 @@
+// The unit commands of the main window: the items behind the separator in
+// 유틸리티 (finder, swap, copy, stepping, every unit at once) and the result
+// fields' click and context menu.
+#include "all_units_form.h"
+#include "engine/conversion.h"
+#include "engine/number_text.h"
+#include "error_report.h"
+#include "finder_popup.h"
+#include "main_form.h"
+#include "text.h"
+#include "unit_list_box.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <optional>
+#include <vector>
+
+namespace telvaro {
+
+// --- Unit commands -----------------------------------------------------------
+
+void TForm1::createUnitCommands() {
+    struct Command {
+        QAction** Item;
+        const char* Name;
+        QString Caption;
+        QKeySequence Keys;
+        void (TForm1::*Handler)();
+    };
+    const Command commands[] = {
+        {&MenuFindUnit, "MenuFindUnit", QStringLiteral("단위 찾기..."),
+         QKeySequence(Qt::CTRL | Qt::Key_F), &TForm1::MenuFindUnitClick},
+        {&MenuSwapUnits, "MenuSwapUnits", QStringLiteral("단위 바꾸기"),
+         QKeySequence(Qt::CTRL | Qt::Key_R), &TForm1::MenuSwapUnitsClick},
+        {&MenuCopyGeneral, "MenuCopyGeneral", QStringLiteral("일반 표기 복사"),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &TForm1::MenuCopyGeneralClick},
+        {&MenuCopyScientific, "MenuCopyScientific", QStringLiteral("과학 표기 복사"),
+         QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C), &TForm1::MenuCopyScientificClick},
+        {&MenuSourceUp, "MenuSourceUp", QStringLiteral("원래 단위 위로"),
+         QKeySequence(Qt::ALT | Qt::Key_Up), &TForm1::MenuSourceUpClick},
+        {&MenuSourceDown, "MenuSourceDown", QStringLiteral("원래 단위 아래로"),
+         QKeySequence(Qt::ALT | Qt::Key_Down), &TForm1::MenuSourceDownClick},
+        {&MenuTargetUp, "MenuTargetUp", QStringLiteral("바꿀 단위 위로"),
+         QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Up), &TForm1::MenuTargetUpClick},
+        {&MenuTargetDown, "MenuTargetDown", QStringLiteral("바꿀 단위 아래로"),
+         QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Down), &TForm1::MenuTargetDownClick},
+        {&MenuAllUnits, "MenuAllUnits", QStringLiteral("모든 단위로 환산..."),
+         QKeySequence(Qt::CTRL | Qt::Key_T), &TForm1::MenuAllUnitsClick},
+    };
+    MenuUnitsSeparator = N1->addSeparator();
+    MenuUnitsSeparator->setObjectName(QStringLiteral("MenuUnitsSeparator"));
+    for (const Command& command : commands) {
+        QAction* action = N1->addAction(command.Caption);
+        action->setObjectName(QLatin1String(command.Name));
+        action->setShortcut(command.Keys);
+        connectGuarded(action, &QAction::triggered, this, command.Handler);
+        *command.Item = action;
+    }
+
+    auto* selectAll = new SelectAllOnClick(this);
+    for (QLineEdit* field : {Edit2, Edit3}) {
+        field->installEventFilter(selectAll);
+        field->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(field, &QWidget::customContextMenuRequested, this,
+                [this, field](const QPoint& at) { showResultMenu(field, at); });
+    }
+}
+
+void TForm1::backToInput() {
+    Edit1->setFocus(Qt::OtherFocusReason);
+    Edit1Enter();
+}
+
+void TForm1::MenuFindUnitClick() {
+    if (FinderPopup == nullptr) {
+        FinderPopup = new TFinderPopup(this);
+        connect(FinderPopup, &TFinderPopup::closed, this, [this] { backToInput(); });
+        connect(FinderPopup, &TFinderPopup::chosen, this, [this](int measure, int row, int toRow) {
+            guarded(this, [this, measure, row, toRow] { FindUnitChoose(measure, row, toRow); });
+        });
+    }
+    // Over the unit lists; the input and both results stay in sight.
+    const QRect lists(Panel1->mapToGlobal(QPoint(0, 0)), Panel1->size());
+    FinderPopup->popUp(QRect(lists.topLeft(), QSize(lists.width(), 260)));
+}
+
+void TForm1::FindUnitChoose(int measure, int row, int toRow) {
+    if (measure < 1 || measure > MeasureCount) {
+        backToInput();
+        return;
+    }
+    // What the measure's own button does, then the unit or pair in the lists.
+    OneOfButtonClick(MeasureButtons[static_cast<std::size_t>(measure - 1)]);
+    if (row >= 0 && row < ListBox1->count()) {
+        ListBox1->setCurrentRow(row);
+        if (toRow >= 0 && toRow < ListBox2->count()) {
+            ListBox2->setCurrentRow(toRow);
+        }
+        backToInput();
+        convertCurrentMeasure();
+    }
+    backToInput();
+}
+
+void TForm1::MenuSwapUnitsClick() {
+    const int from = ListBox1->currentRow();
+    const int to = ListBox2->currentRow();
+    backToInput();
+    if (from < 0 || to < 0) {
+        return;
+    }
+    ListBox1->setCurrentRow(to);
+    ListBox2->setCurrentRow(from);
+    convertCurrentMeasure();
+}
+
+void TForm1::copyResult(const QLineEdit* field) {
+    // Nothing to copy leaves the clipboard as it is.
+    if (!field->text().isEmpty()) {
+        QGuiApplication::clipboard()->setText(field->text());
+    }
+}
+
+void TForm1::MenuCopyGeneralClick() {
+    copyResult(Edit2);
+    backToInput();
+}
+
+void TForm1::MenuCopyScientificClick() {
+    copyResult(Edit3);
+    backToInput();
+}
+
+void TForm1::showResultMenu(QLineEdit* field, const QPoint& at) {
+    if (ResultMenu == nullptr) {
+        ResultMenu = new QMenu(this);
+        ResultMenu->setObjectName(QStringLiteral("ResultMenu"));
+        ResultMenu->setAccessibleName(QStringLiteral("변환후의 값"));
+        ResultMenuCopy = ResultMenu->addAction(QStringLiteral("복사"));
+        ResultMenuCopy->setObjectName(QStringLiteral("ResultMenuCopy"));
+    }
+    if (ResultMenu->exec(field->mapToGlobal(at)) == ResultMenuCopy) {
+        copyResult(field);
+        backToInput();
+    }
+}
+
+void TForm1::stepRow(QListWidget* list, int step) {
+    const int row = list->currentRow() + step;
+    backToInput();
+    // At the first or last row nothing moves and nothing converts.
+    if (list->currentRow() < 0 || row < 0 || row >= list->count()) {
+        return;
+    }
+    list->setCurrentRow(row);
+    convertCurrentMeasure();
+}
+
+void TForm1::MenuSourceUpClick() {
+    stepRow(ListBox1, -1);
+}
+
+void TForm1::MenuSourceDownClick() {
+    stepRow(ListBox1, 1);
+}
+
+void TForm1::MenuTargetUpClick() {
+    stepRow(ListBox2, -1);
+}
+
+void TForm1::MenuTargetDownClick() {
+    stepRow(ListBox2, 1);
+}
+
+void TForm1::MenuAllUnitsClick() {
+    backToInput();
+    const TMeasureInfo* measure = findMeasure(CurMeasure);
+    const int from = ListBox1->currentRow();
+    const int to = ListBox2->currentRow();
+    if (measure == nullptr || from < 0 || to < 0 ||
+        static_cast<std::size_t>(from) >= measure->rowCount() ||
+        static_cast<std::size_t>(to) >= measure->rowCount()) {
+        return;
+    }
+    // The texts a conversion to each row would show; an empty input shows none,
+    // and a value that fails stops here with its report, as a conversion does.
+    const QString input = Edit1->text();
+    std::optional<Extended> value;
+    if (!input.isEmpty()) {
+        value = parseValue(input.toStdString(), DecimalSeparator);
+    }
+    std::vector<AllUnitsRow> rows;
+    rows.reserve(measure->rowCount());
+    for (std::size_t r = 0; r < measure->rowCount(); ++r) {
+        AllUnitsRow row{toQString(measure->Labels[r]), QString(), QString()};
+        if (value) {
+            const Extended result =
+                convertMeasure(*measure, *value, static_cast<std::size_t>(from), r);
+            row.General = QString::fromStdString(formatGeneral(result, DecimalSeparator));
+            row.Scientific = QString::fromStdString(formatScientific(result, DecimalSeparator));
+        }
+        rows.push_back(std::move(row));
+    }
+    const QString source = toQString(measure->Labels[static_cast<std::size_t>(from)]);
+    const QString heading = input.isEmpty() ? source : input + QLatin1Char(' ') + source;
+
+    TFormAllUnits window(this, heading, rows, to);
+    if (window.exec() == QDialog::Accepted && window.chosenRow() >= 0) {
+        ListBox2->setCurrentRow(window.chosenRow());
+        backToInput();
+        convertCurrentMeasure();
+    }
+    backToInput();
+}
+
+} // namespace telvaro
