@@ -495,13 +495,16 @@ constexpr UnitAlias Written[] = {
 
     // 23 토크
     {23, "토크", "torque|moment of force|moment|회전력"},
-    {23, "N-m", "newton metre|newton meter|Nm|N m|뉴턴미터"},
+    {23, "N-m", "newton metre|newton meter|Nm|N m|뉴턴미터|N·m"},
     {23, "dyne-cm", "dyn cm"},
-    {23, "kg.f-m", "kilogram-force metre|kgf m|kgm|킬로그램미터|키로그램미터|케이지엠"},
-    {23, "kg.f-cm", "kilogram-force centimetre|kgf cm|kgcm|킬로그램센티미터|키로그램센치"},
+    {23, "kg.f-m", "kilogram-force metre|kgf m|kgm|킬로그램미터|키로그램미터|케이지엠|kgf·m|kg·m"},
+    {23, "kg.f-cm",
+     "kilogram-force centimetre|kgf cm|kgcm|킬로그램센티미터|키로그램센치|kgf·cm|kg·cm"},
     {23, "pdl-ft", "poundal foot"},
-    {23, "lb.f-ft", "pound-foot|pound foot|ft lb|lb ft|ft-lb|ft lbf|lbf ft|파운드피트|풋파운드"},
-    {23, "lb.f-in", "pound-inch|pound inch|in lb|lb in|in-lb|in lbf|lbf in|인치파운드|파운드인치"},
+    {23, "lb.f-ft",
+     "pound-foot|pound foot|ft lb|lb ft|ft-lb|ft lbf|lbf ft|파운드피트|풋파운드|lb·ft|ft·lb"},
+    {23, "lb.f-in",
+     "pound-inch|pound inch|in lb|lb in|in-lb|in lbf|lbf in|인치파운드|파운드인치|in·lb|lb·in"},
     {23, "oz.f-in", "ounce-inch|oz in|in oz"},
 
     // 24 표면장력
