@@ -751,11 +751,11 @@ struct CompoundRule {
 
 constexpr CompoundRule Compounds[] = {
     {1, 2, tables::AreaUnits, "²", "제곱|평방|스퀘어", ""},
-    {1, 3, tables::VolumeUnits, "³", "세제곱|입방|큐빅", ""},
+    {1, 3, tables::VolumeUnits, "³", "세제곱|입방", ""},
     {1, 6, tables::VelocityUnits, "/hr", "시속|시간당", ""},
     {1, 6, tables::VelocityUnits, "/hr", "", "퍼아워"},
     {1, 6, tables::VelocityUnits, "/min", "분속|분당", ""},
-    {1, 6, tables::VelocityUnits, "/min", "", "퍼미닛|퍼분"},
+    {1, 6, tables::VelocityUnits, "/min", "", "퍼미닛"},
     {1, 6, tables::VelocityUnits, "/sec", "초속|초당", ""},
     {1, 6, tables::VelocityUnits, "/sec", "", "퍼세컨드|퍼초|매초"},
     {1, 4, tables::FlowUnits, "³/hr", "시간당세제곱|시간당입방", ""},
@@ -765,7 +765,7 @@ constexpr CompoundRule Compounds[] = {
     // "분당 X" of a volume is written where it is said: an initial-consonant query
     // such as "ㄷㅂ" would meet "분당배럴" inside.
     {3, 4, tables::FlowUnits, "/hr", "", "퍼아워"},
-    {3, 4, tables::FlowUnits, "/min", "", "퍼미닛|퍼분"},
+    {3, 4, tables::FlowUnits, "/min", "", "퍼미닛"},
     {3, 4, tables::FlowUnits, "/sec", "", "퍼세컨드|퍼초"},
     {3, 4, tables::FlowUnits, "/day", "", "퍼데이"},
 };
