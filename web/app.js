@@ -210,6 +210,7 @@ const FinderPopup = $('FinderPopup');
 const FindEdit = $('FindEdit');
 const FindList = $('FindList');
 let matches = [];
+let carriedValue = ''; // the value the query carried ("25" of "25평"), '' if none
 let activeMatch = -1;
 
 function matchText(match) {
@@ -241,7 +242,9 @@ function setActiveMatch(index) {
 // Runs on every input event, those of an input method's composition included, so
 // that a syllable still being composed already finds.
 function updateMatches() {
-  matches = FindEdit.value === '' ? [] : telvaro.find(FindEdit.value, FinderMatches);
+  const found = FindEdit.value === '' ? { matches: [], value: '' } : telvaro.findWithValue(FindEdit.value, FinderMatches);
+  matches = found.matches;
+  carriedValue = found.value;
   activeMatch = -1;
   FindList.replaceChildren(
     ...matches.map((match, index) => {
@@ -263,20 +266,30 @@ function updateMatches() {
         : `${matches.length}개를 찾았습니다.`;
 }
 
+// A pair sets both units; a unit of the measure already shown sets only the
+// source, the target the user chose stays; a unit or a measure of another
+// measure starts from what its measure button shows. A value the query carried
+// ("25평") goes into the input; then the value is converted.
 function chooseMatch(index) {
   const match = matches[index];
   if (!match) {
     return;
   }
   FinderPopup.close();
-  OneOfButtonClick(match.code);
+  const sameMeasure = match.code === CurMeasure && match.row >= 0 && match.row2 < 0;
+  if (!sameMeasure) {
+    OneOfButtonClick(match.code);
+  }
   if (match.row >= 0 && match.row < ListBox1.options.length) {
     ListBox1.selectedIndex = match.row;
     if (match.row2 >= 0 && match.row2 < ListBox2.options.length) {
       ListBox2.selectedIndex = match.row2;
     }
-    convertCurrentMeasure();
   }
+  if (carriedValue !== '') {
+    Edit1.value = carriedValue;
+  }
+  convertCurrentMeasure();
   backToInput();
 }
 

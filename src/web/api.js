@@ -67,13 +67,24 @@ Module['table'] = function (code, from, text) {
     return JSON.parse(telvaroAnswer(_telvaro_web_table(code, from, length)));
 };
 
-Module['find'] = function (query, limit) {
+function telvaroLimit(limit) {
     if (limit === undefined)
-        limit = 0;
+        return 0;
     if (!Number.isInteger(limit) || limit < 0)
         throw new RangeError('the limit is a whole number, 0 for no limit');
+    return Math.min(limit, 4294967295);
+}
+
+Module['find'] = function (query, limit) {
+    limit = telvaroLimit(limit);
     var length = telvaroPutText(query);
-    return JSON.parse(telvaroAnswer(_telvaro_web_find(length, Math.min(limit, 4294967295))));
+    return JSON.parse(telvaroAnswer(_telvaro_web_find(length, limit)));
+};
+
+Module['findWithValue'] = function (query, limit) {
+    limit = telvaroLimit(limit);
+    var length = telvaroPutText(query);
+    return JSON.parse(telvaroAnswer(_telvaro_web_find_with_value(length, limit)));
 };
 
 Module['groups'] = function () {

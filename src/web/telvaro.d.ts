@@ -41,6 +41,11 @@ export interface Match {
     label2: string; // '' unless a pair
 }
 
+export interface FoundWithValue {
+    matches: Match[]; // as find() gives them
+    value: string;
+}
+
 export interface TableRow {
     row: number;
     label: string;
@@ -72,6 +77,10 @@ export interface Telvaro {
     convert(code: number, from: number, to: number, text: string): Displays;
     // At most `limit` matches unless 0 (the default), best first.
     find(query: string, limit?: number): Match[];
+    // The same matches and the value the query carried: the number typed before
+    // the names, as convert() reads it ("25" of "25평" and of "25 평 m2", "1000" of
+    // "1,000 kg", "2" of "두 근"); '' when the query carried none.
+    findWithValue(query: string, limit?: number): FoundWithValue;
     // The value in every unit of the measure; [] for ''. Throws as convert()
     // for a value that cannot be read.
     table(code: number, from: number, text: string): TableRow[];

@@ -156,6 +156,32 @@ void addDisplays(Extended result) {
     output.append(text, n);
 }
 
+// [{code, caption, row, label, row2, label2}] of the finder's matches, as
+// 'telvaro-cli find' lists them; row -1 and label "" for a measure, row2 -1 and
+// label2 "" unless a pair.
+void addMatches(const std::vector<finder::Match>& matches) {
+    output += '[';
+    bool first = true;
+    for (const finder::Match& m : matches) {
+        addItemStart(first);
+        first = false;
+        addKey("code", true);
+        addNumber(m.measure);
+        addKey("caption");
+        addString(findMeasure(m.measure)->Caption);
+        addKey("row");
+        addNumber(m.row ? static_cast<long long>(*m.row) : -1);
+        addKey("label");
+        addString(m.label);
+        addKey("row2");
+        addNumber(m.toRow ? static_cast<long long>(*m.toRow) : -1);
+        addKey("label2");
+        addString(m.toLabel);
+        output += '}';
+    }
+    output += ']';
+}
+
 } // namespace
 
 } // namespace telvaro::web
@@ -288,31 +314,24 @@ EMSCRIPTEN_KEEPALIVE int telvaro_web_units(int code) {
     return Ok;
 }
 
-// The finder's matches of the input, best first, at most `limit` unless 0:
-// [{code, caption, row, label, row2, label2}], as 'telvaro-cli find'; row -1 and
-// label "" for a measure, row2 -1 and label2 "" unless a pair.
+// The finder's matches of the input, best first, at most `limit` unless 0 (see
+// addMatches).
 EMSCRIPTEN_KEEPALIVE int telvaro_web_find(std::size_t length, std::size_t limit) {
-    const std::vector<finder::Match> matches = finder::find(inputText(length), limit);
-    output = "[";
-    bool first = true;
-    for (const finder::Match& m : matches) {
-        addItemStart(first);
-        first = false;
-        addKey("code", true);
-        addNumber(m.measure);
-        addKey("caption");
-        addString(findMeasure(m.measure)->Caption);
-        addKey("row");
-        addNumber(m.row ? static_cast<long long>(*m.row) : -1);
-        addKey("label");
-        addString(m.label);
-        addKey("row2");
-        addNumber(m.toRow ? static_cast<long long>(*m.toRow) : -1);
-        addKey("label2");
-        addString(m.toLabel);
-        output += '}';
-    }
-    output += ']';
+    output.clear();
+    addMatches(finder::find(inputText(length), limit));
+    return Ok;
+}
+
+// The same matches and the value the query carried ("25" of "25평", "2" of
+// "두 근", "" when none), as the engine reads it: {matches, value}.
+EMSCRIPTEN_KEEPALIVE int telvaro_web_find_with_value(std::size_t length, std::size_t limit) {
+    const finder::FindResult result = finder::findWithValue(inputText(length), limit);
+    output = "{";
+    addKey("matches", true);
+    addMatches(result.matches);
+    addKey("value");
+    addString(result.value);
+    output += '}';
     return Ok;
 }
 

@@ -1,6 +1,6 @@
 // The WebAssembly module against the native telvaro-cli, byte for byte: the
 // worked examples, the failure texts, measures, every measure's units, finder
-// queries, tables, and a large batch of random values drawn anew each run through
+// queries (and the value a query carries), tables, and a large batch of random values drawn anew each run through
 // linear, temperature and vacuum conversions.
 //
 //   node --test tests/web/same_digits.mjs
@@ -188,6 +188,13 @@ test('every failure text is the CLI\'s', () => {
     console.log(`failure cases: ${count}`);
 });
 
+function findLines(matches) {
+    return matches.map((m) => {
+        const head = `${m.code}\t${m.caption}\t${m.row < 0 ? '' : m.row}\t${m.label}`;
+        return (m.row2 < 0 ? head : `${head}\t${m.row2}\t${m.label2}`) + '\n';
+    }).join('');
+}
+
 const queries = [
     'ㄷㅂ', '평', 'pyeong', 'ㅍ', '펴', 'psi to kPa', '평 m2', '평→m²', 'km > mile', 'km -> mile', 'sq ft',
     'kWh', 'celsius', 'fahrenheit to celsius', '길이', 'giri', 'gili', '㎡', 'm^2', 'm²', 'metre', 'kilometer',
@@ -198,15 +205,44 @@ const queries = [
 test('find gives the CLI\'s matches', () => {
     for (const query of queries) {
         const matches = t.find(query);
-        const lines = matches.map((m) => {
-            const head = `${m.code}\t${m.caption}\t${m.row < 0 ? '' : m.row}\t${m.label}`;
-            return (m.row2 < 0 ? head : `${head}\t${m.row2}\t${m.label2}`) + '\n';
-        }).join('');
+        const lines = findLines(matches);
         const native = cli(['find', query]);
         sameBytes(lines, native.stdout, `find ${JSON.stringify(query)}`);
         assert.equal(native.status === 0, matches.length > 0, `find ${JSON.stringify(query)}: status`);
         assert.deepEqual(t.find(query, 3), matches.slice(0, 3), `find ${JSON.stringify(query)} 3`);
     }
+});
+
+// Queries that carry a value, the value written here from what the user typed (the
+// CLI's find lists the matches and ignores the value, so the value is checked
+// against this table, and its conversion against the CLI's).
+const valueQueries = [
+    ['25평', '25'], ['25 평', '25'], ['300psi', '300'], ['451℉', '451'], ['12.5 kg', '12.5'],
+    ['5평 m2', '5'], ['20평은 몇 m2', '20'], ['3돈 g', '3'], ['1,000 kg', '1000'], ['-40 섭씨 화씨', '-40'],
+    ['두 근', '2'], ['세 홉', '3'], ['다섯 냥', '5'], ['1e3 m km', '1e3'],
+    ['평 m2', ''], ['m2', ''], ['열 전도율', ''], ['', ''], ['xyzzy', ''],
+];
+
+test('findWithValue gives find\'s matches and the value typed before the names', () => {
+    for (const [query, value] of valueQueries) {
+        const found = t.findWithValue(query);
+        assert.deepEqual(Object.keys(found).sort(), ['matches', 'value'], query);
+        assert.equal(found.value, value, `the value of ${JSON.stringify(query)}`);
+        assert.deepEqual(found.matches, t.find(query), `findWithValue ${JSON.stringify(query)}`);
+        sameBytes(findLines(found.matches), cli(['find', query]).stdout, `find ${JSON.stringify(query)}`);
+        assert.deepEqual(t.findWithValue(query, 2).matches, found.matches.slice(0, 2), `${query} 2`);
+        assert.equal(t.findWithValue(query, 2).value, value, `${query} 2`);
+        // The value converted from the first match's units, as the page does.
+        const first = found.matches[0];
+        if (value !== '' && first.row >= 0) {
+            const to = first.row2 >= 0 ? first.row2 : 0;
+            const mine = moduleLine(() => t.convert(first.code, first.row, to, value));
+            const native = cli(['convert', String(first.code), String(first.row), String(to), value]);
+            sameBytes(mine.text + '\n', native.stdout, `${query}: convert`);
+        }
+    }
+    assert.throws(() => t.findWithValue('25평', -1), RangeError);
+    assert.throws(() => t.findWithValue(25), TypeError);
 });
 
 test('table gives the CLI\'s lines', () => {
