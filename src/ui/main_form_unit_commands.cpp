@@ -2,6 +2,7 @@
 // 유틸리티 (finder, swap, copy, stepping, every unit at once) and the result
 // fields' click and context menu.
 #include "all_units_form.h"
+#include "catalogue/partners.h"
 #include "engine/conversion.h"
 #include "engine/number_text.h"
 #include "error_report.h"
@@ -91,18 +92,6 @@ void TForm1::MenuFindUnitClick() {
     FinderPopup->popUp(QRect(lists.topLeft(), QSize(lists.width(), 260)));
 }
 
-namespace {
-
-// The target row that goes with a unit of another measure chosen alone: the
-// measure's usual partner of that row.
-int partnerTarget(int measure, int sourceRow) {
-    static_cast<void>(measure);
-    static_cast<void>(sourceRow);
-    return 0;
-}
-
-} // namespace
-
 void TForm1::FindUnitChoose(int measure, int row, int toRow, const QString& value) {
     const TMeasureInfo* info = findMeasure(measure);
     if (info == nullptr) {
@@ -130,7 +119,10 @@ void TForm1::FindUnitChoose(int measure, int row, int toRow, const QString& valu
         CurMeasure = measure;
         ListBoxInit(info->Labels, toQString(info->Caption));
         if (target < 0 || target >= rows) {
-            target = partnerTarget(measure, row);
+            // Its usual partner, else row 0 as the button leaves it.
+            const std::optional<std::size_t> partner =
+                partnerRow(measure, static_cast<std::size_t>(row));
+            target = partner ? static_cast<int>(*partner) : 0;
         }
     }
     ListBox1->setCurrentRow(row);

@@ -212,7 +212,7 @@ private slots:
         // Enter chooses while the committed text stands.
         QTest::keyClick(field, Qt::Key_Return);
         QTRY_VERIFY(!popup->isVisible());
-        checkShown(2, 20, 0, "3.305785E28", "3.3058E+028"); // 1 평 in barn
+        checkShown(2, 20, 6, "3.305785", "3.3058E+000"); // 1 평 in m², its partner
     }
 
     // Choosing a unit of another measure shows the measure as its button does,
@@ -269,7 +269,7 @@ private slots:
         QCOMPARE(focused(), popup->FindEdit); // the keyboard stays in the field
         QTest::mouseDClick(popup->FindList->viewport(), Qt::LeftButton, {}, at);
         QTRY_VERIFY(!popup->isVisible());
-        checkShown(1, 5, 0, "3E12", "3.0000E+012");
+        checkShown(1, 5, 10, "1.864114", "1.8641E+000"); // km being the partner: mile
         checkEdit1FocusedAndSelected();
 
         // Enter with no match chooses nothing and keeps the popup open.
@@ -280,7 +280,7 @@ private slots:
         QVERIFY(popup->isVisible());
         QTest::keyClick(popup->FindEdit, Qt::Key_Escape);
         QTRY_VERIFY(!popup->isVisible());
-        checkShown(1, 5, 0, "3E12", "3.0000E+012");
+        checkShown(1, 5, 10, "1.864114", "1.8641E+000");
         checkEdit1FocusedAndSelected();
         QVERIFY(recorder->boxes.isEmpty());
     }
