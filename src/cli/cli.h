@@ -3,8 +3,12 @@
 //
 //   telvaro-cli measures
 //   telvaro-cli units MEASURE
-//   telvaro-cli convert MEASURE FROM TO [VALUE ...]
+//   telvaro-cli convert [MEASURE] FROM TO [VALUE ...]
+//   telvaro-cli table MEASURE FROM [VALUE ...]
+//   telvaro-cli find QUERY ...
 //   telvaro-cli --help | --version
+//
+// The commands are the rows of one table (commands.h); run() picks the row.
 //
 // Exit status: 0 on success; 1 when a value could not be converted (its output line
 // is left empty and the error report goes to err) or reading or writing failed; 2

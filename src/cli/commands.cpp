@@ -1,0 +1,626 @@
+#include "commands.h"
+
+#include "catalogue/catalogue.h"
+#include "cli.h"
+#include "engine/conversion.h"
+#include "engine/errors.h"
+#include "engine/number_text.h"
+#include "finder/finder.h"
+#include "line_input.h"
+#include "telvaro/version.h"
+#include "terminal_text.h"
+
+#include <charconv>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace telvaro::cli {
+
+namespace {
+
+// Room for one result line: both displays, the tab and the line end.
+constexpr std::size_t ResultLineSize = 2 * DisplayBufferSize + 2;
+
+bool parseRowNumber(std::string_view text, std::size_t& number) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos)
+        return false;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return ec == std::errc{} && end == text.data() + text.size();
+}
+
+const TMeasureInfo* lookUpMeasure(std::string_view name) {
+    if (std::size_t code = 0; parseRowNumber(name, code))
+        return code <= static_cast<std::size_t>(MeasureCount) ? findMeasure(static_cast<int>(code))
+                                                              : nullptr;
+    for (const TMeasureInfo& measure : allMeasures())
+        if (measure.Caption == name || measure.ListName == name)
+            return &measure;
+    return nullptr;
+}
+
+bool lookUpRow(const TMeasureInfo& measure, std::string_view name, std::size_t& row) {
+    if (parseRowNumber(name, row))
+        return row < measure.rowCount();
+    for (std::size_t i = 0; i < measure.rowCount(); ++i) {
+        if (measure.Labels[i] == name) {
+            row = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+int unknownMeasure(std::FILE* err, std::string_view name) {
+    std::string message = "unknown measure '";
+    message += name;
+    message += "'; 'telvaro-cli measures' lists the codes, captions and measure-list names";
+    report(err, message);
+    return ExitUsage;
+}
+
+int unknownUnit(std::FILE* err, const TMeasureInfo& measure, std::string_view name) {
+    const std::string code = std::to_string(measure.Code);
+    std::string message = "unknown unit '";
+    message += name;
+    message += "' for measure ";
+    message += code;
+    message += " (";
+    message += measure.Caption;
+    message += "); 'telvaro-cli units ";
+    message += code;
+    message += "' lists its rows and labels";
+    report(err, message);
+    return ExitUsage;
+}
+
+std::string_view kindName(ConversionKind kind) {
+    switch (kind) {
+    case ConversionKind::Linear:
+        return "linear";
+    case ConversionKind::Temperature:
+        return "temperature";
+    case ConversionKind::Vacuum:
+        return "vacuum";
+    }
+    return "linear";
+}
+
+// telvaro-cli measures
+int measuresCommand(CommandArgs args, const CommandContext& c) {
+    if (!args.empty())
+        return usageError(c.err, "'measures' takes no arguments");
+    Output& out = c.out;
+    for (const TMeasureInfo& measure : allMeasures()) {
+        writeNumber(out, static_cast<std::size_t>(measure.Code));
+        out.put('\t');
+        out.write(measure.Caption);
+        out.put('\t');
+        out.write(measure.ListName);
+        out.put('\t');
+        writeNumber(out, static_cast<std::size_t>(measure.Group));
+        out.put('\t');
+        out.write(kindName(measure.Kind));
+        out.put('\t');
+        writeNumber(out, measure.rowCount());
+        out.put('\n');
+    }
+    return finish(out, c.err, ExitSuccess);
+}
+
+// telvaro-cli units MEASURE
+int unitsCommand(CommandArgs args, const CommandContext& c) {
+    if (args.size() != 1)
+        return usageError(c.err, "'units' needs one MEASURE");
+    const TMeasureInfo* found = lookUpMeasure(args[0]);
+    if (found == nullptr)
+        return unknownMeasure(c.err, args[0]);
+    const TMeasureInfo& measure = *found;
+    Output& out = c.out;
+    const std::span<const double> atmosphere = vacuumAtmosphere();
+    for (std::size_t row = 0; row < measure.rowCount(); ++row) {
+        writeNumber(out, row);
+        out.put('\t');
+        out.write(measure.Labels[row]);
+        out.put('\t');
+        if (measure.Kind == ConversionKind::Temperature) {
+            out.put('-');
+        } else {
+            const double value =
+                measure.Kind == ConversionKind::Vacuum ? atmosphere[row] : measure.Factors[row];
+            char text[32];
+            const auto result = std::to_chars(text, text + sizeof text, value);
+            out.write(std::string_view(text, static_cast<std::size_t>(result.ptr - text)));
+        }
+        out.put('\n');
+    }
+    return finish(out, c.err, ExitSuccess);
+}
+
+// Converts one value after another between two rows of one measure, the way the
+// main window converts its input field.
+class ValueConverter {
+public:
+    ValueConverter(const TMeasureInfo& measure, std::size_t from, std::size_t to, char separator,
+                   Output& out, std::FILE* err)
+        : measure_(measure), from_(from), to_(to), separator_(separator), out_(out), err_(err) {}
+
+    bool anyFailed() const { return anyFailed_; }
+
+    // One output line per value: an empty value gives an empty line, a value that
+    // fails gives an empty line here and its error report on err.
+    void convert(std::string_view text) {
+        if (text.empty()) {
+            out_.put('\n');
+            return;
+        }
+        try {
+            const Extended value = parseValue(text, separator_);
+            const DecimalDigits digits = decimalDigits(convertMeasure(measure_, value, from_, to_));
+            char* p = out_.reserve(ResultLineSize);
+            p += formatGeneral(digits, separator_, p);
+            *p++ = '\t';
+            p += formatScientific(digits, separator_, p);
+            *p++ = '\n';
+            out_.commit(p);
+        } catch (const Error& error) {
+            anyFailed_ = true;
+            out_.put('\n');
+            // The results so far go out first, so that the report stands after
+            // them where both streams end up in one place.
+            out_.flush();
+            reportError(err_, error.message());
+        }
+    }
+
+private:
+    const TMeasureInfo& measure_;
+    std::size_t from_;
+    std::size_t to_;
+    char separator_;
+    Output& out_;
+    std::FILE* err_;
+    bool anyFailed_ = false;
+};
+
+// Converts the values of the arguments or, when there are none, the lines of
+// standard input with a converter and ends the command the way 'convert' does.
+template <class LineConverter>
+int convertAll(LineConverter& converter, CommandArgs values, const CommandContext& c) {
+    if (!values.empty()) {
+        for (const std::string_view value : values) {
+            converter.convert(value);
+            if (c.out.failed())
+                break;
+        }
+    } else {
+        LineInput input(c.in, c.out);
+        std::string_view line;
+        while (input.next(line)) {
+            converter.convert(line);
+            if (c.out.failed())
+                break;
+        }
+        if (input.error() != 0) {
+            finish(c.out, c.err, ExitFailure);
+            std::string message = "cannot read standard input: ";
+            message += std::strerror(input.error());
+            report(c.err, message);
+            return ExitFailure;
+        }
+    }
+    return finish(c.out, c.err, converter.anyFailed() ? ExitFailure : ExitSuccess);
+}
+
+// telvaro-cli convert MEASURE FROM TO [VALUE...]
+int convertInMeasure(CommandArgs args, const CommandContext& c) {
+    const TMeasureInfo* measure = lookUpMeasure(args[0]);
+    if (measure == nullptr)
+        return unknownMeasure(c.err, args[0]);
+    std::size_t from = 0;
+    if (!lookUpRow(*measure, args[1], from))
+        return unknownUnit(c.err, *measure, args[1]);
+    std::size_t to = 0;
+    if (!lookUpRow(*measure, args[2], to))
+        return unknownUnit(c.err, *measure, args[2]);
+
+    ValueConverter converter(*measure, from, to, c.decimalSeparator, c.out, c.err);
+    return convertAll(converter, args.subspan(3), c);
+}
+
+// ---- Names found by the unit finder: find, table, convert without a measure ----
+
+// A word of a command line as the shell reads it back: bare where it is plain,
+// else in single quotes, or, where it holds a byte a terminal must not be shown
+// (terminal_text.h), in $'...' with that byte as \xHH.
+void writeShellWord(Output& out, std::string_view word) {
+    const bool plain =
+        !word.empty() && word.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                                "abcdefghijklmnopqrstuvwxyz"
+                                                "0123456789.,+-_/:=@%^") == std::string_view::npos;
+    if (plain) {
+        out.write(word);
+        return;
+    }
+    if (terminalSafePrefix(word) == word.size()) {
+        out.put('\'');
+        for (const char c : word) {
+            if (c == '\'')
+                out.write("'\\''");
+            else
+                out.put(c);
+        }
+        out.put('\'');
+        return;
+    }
+    out.write("$'");
+    while (!word.empty()) {
+        const std::size_t safe = terminalSafePrefix(word);
+        for (const char c : word.substr(0, safe)) {
+            if (c == '\'' || c == '\\')
+                out.put('\\');
+            out.put(c);
+        }
+        if (safe == word.size())
+            break;
+        static constexpr char Hex[] = "0123456789abcdef";
+        const auto b = static_cast<unsigned char>(word[safe]);
+        const char escape[4] = {'\\', 'x', Hex[b >> 4], Hex[b & 15]};
+        out.write(std::string_view(escape, 4));
+        word.remove_prefix(safe + 1);
+    }
+    out.put('\'');
+}
+
+bool onlyDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The rows of a measure a name stands for: a row number or an exact label as
+// before, else whatever names the finder takes for exactly this unit.
+std::vector<std::size_t> rowsNamed(const TMeasureInfo& measure, std::string_view name) {
+    std::size_t row = 0;
+    if (lookUpRow(measure, name, row))
+        return {row};
+    if (onlyDigits(name))
+        return {}; // a row number, even one too large to read, is never a name
+    return finder::candidateRows(measure.Code, name);
+}
+
+// What could be meant, as the commands that pick each: "telvaro-cli convert 3 7 5 1".
+struct Choice {
+    int code;
+    std::size_t from;
+    std::size_t to;
+};
+
+int reportChoices(std::string_view message, std::string_view command,
+                  const std::vector<Choice>& choices, bool withTo, CommandArgs values,
+                  std::FILE* err) {
+    report(err, message);
+    Output list(err);
+    for (const Choice& c : choices) {
+        list.write(ProgramName);
+        list.put(' ');
+        list.write(command);
+        list.put(' ');
+        writeNumber(list, static_cast<std::size_t>(c.code));
+        list.put(' ');
+        writeNumber(list, c.from);
+        if (withTo) {
+            list.put(' ');
+            writeNumber(list, c.to);
+        }
+        for (const std::string_view value : values) {
+            list.put(' ');
+            writeShellWord(list, value);
+        }
+        list.put('\n');
+    }
+    list.flush();
+    return ExitUsage;
+}
+
+// telvaro-cli find QUERY...: the finder's matches, best first.
+int findCommand(CommandArgs words, const CommandContext& c) {
+    if (words.empty())
+        return usageError(c.err, "'find' needs a QUERY");
+    Output& out = c.out;
+    std::string query;
+    for (const std::string_view word : words) {
+        if (!query.empty())
+            query += ' ';
+        query += word;
+    }
+    const std::vector<finder::Match> matches = finder::find(query);
+    for (const finder::Match& m : matches) {
+        writeNumber(out, static_cast<std::size_t>(m.measure));
+        out.put('\t');
+        out.write(findMeasure(m.measure)->Caption);
+        out.put('\t');
+        if (m.row)
+            writeNumber(out, *m.row);
+        out.put('\t');
+        out.write(m.label);
+        if (m.isPair()) {
+            out.put('\t');
+            writeNumber(out, *m.toRow);
+            out.put('\t');
+            out.write(m.toLabel);
+        }
+        out.put('\n');
+    }
+    return finish(out, c.err, matches.empty() ? ExitFailure : ExitSuccess);
+}
+
+// One value converted to every unit of a measure: a line per unit with its row,
+// label and both displays. A value that cannot be read gives one empty line; a unit
+// the value cannot be converted to leaves its displays empty; either is reported.
+class TableConverter {
+public:
+    TableConverter(const TMeasureInfo& measure, std::size_t from, char separator, Output& out,
+                   std::FILE* err)
+        : measure_(measure), from_(from), separator_(separator), out_(out), err_(err) {}
+
+    bool anyFailed() const { return anyFailed_; }
+
+    void convert(std::string_view text) {
+        if (text.empty()) {
+            out_.put('\n');
+            return;
+        }
+        Extended value;
+        try {
+            value = parseValue(text, separator_);
+        } catch (const Error& error) {
+            fail(error);
+            return;
+        }
+        for (std::size_t row = 0; row < measure_.rowCount() && !out_.failed(); ++row) {
+            writeNumber(out_, row);
+            out_.put('\t');
+            out_.write(measure_.Labels[row]);
+            out_.put('\t');
+            try {
+                const DecimalDigits digits =
+                    decimalDigits(convertMeasure(measure_, value, from_, row));
+                char* p = out_.reserve(ResultLineSize);
+                p += formatGeneral(digits, separator_, p);
+                *p++ = '\t';
+                p += formatScientific(digits, separator_, p);
+                *p++ = '\n';
+                out_.commit(p);
+            } catch (const Error& error) {
+                out_.put('\t');
+                fail(error);
+            }
+        }
+    }
+
+private:
+    void fail(const Error& error) {
+        anyFailed_ = true;
+        out_.put('\n');
+        out_.flush();
+        reportError(err_, error.message());
+    }
+
+    const TMeasureInfo& measure_;
+    std::size_t from_;
+    char separator_;
+    Output& out_;
+    std::FILE* err_;
+    bool anyFailed_ = false;
+};
+
+// telvaro-cli table MEASURE FROM [VALUE...]
+int tableCommand(CommandArgs args, const CommandContext& c) {
+    if (args.size() < 2)
+        return usageError(c.err, "'table' needs MEASURE FROM");
+    const TMeasureInfo* measure = lookUpMeasure(args[0]);
+    if (measure == nullptr)
+        return unknownMeasure(c.err, args[0]);
+    const std::vector<std::size_t> rows = rowsNamed(*measure, args[1]);
+    if (rows.empty())
+        return unknownUnit(c.err, *measure, args[1]);
+    const CommandArgs values = args.subspan(2);
+    if (rows.size() > 1) {
+        std::vector<Choice> choices;
+        for (const std::size_t row : rows)
+            choices.push_back({measure->Code, row, 0});
+        std::string message = "'";
+        message += args[1];
+        message += "' names more than one unit of measure ";
+        message += std::to_string(measure->Code);
+        message += " (";
+        message += measure->Caption;
+        message += "); each of these commands picks one:";
+        return reportChoices(message, "table", choices, false, values, c.err);
+    }
+    TableConverter converter(*measure, rows.front(), c.decimalSeparator, c.out, c.err);
+    return convertAll(converter, values, c);
+}
+
+// The measures, and their rows, where two names both name units.
+std::vector<Choice> unitPairsNamed(std::string_view from, std::string_view to) {
+    std::vector<Choice> choices;
+    if (onlyDigits(from) || onlyDigits(to))
+        return choices; // a row number belongs to a measure named before it
+    for (const TMeasureInfo& measure : allMeasures()) {
+        const std::vector<std::size_t> fromRows = rowsNamed(measure, from);
+        if (fromRows.empty())
+            continue;
+        const std::vector<std::size_t> toRows = rowsNamed(measure, to);
+        for (const std::size_t f : fromRows)
+            for (const std::size_t t : toRows)
+                choices.push_back({measure.Code, f, t});
+    }
+    return choices;
+}
+
+// telvaro-cli convert FROM TO [VALUE...], the measure being the one whose table
+// holds both units. Returns -1 when the first argument may still be a measure (or
+// the names fit nothing), so that the command goes on as 'convert MEASURE ...'.
+int convertByUnitNames(CommandArgs args, const CommandContext& c) {
+    if (args.size() < 2 || lookUpMeasure(args[0]) != nullptr)
+        return -1;
+    const std::vector<Choice> choices = unitPairsNamed(args[0], args[1]);
+    if (choices.empty())
+        return -1;
+    const CommandArgs values = args.subspan(2);
+    if (choices.size() > 1) {
+        std::string message = "'";
+        message += args[0];
+        message += "' and '";
+        message += args[1];
+        message += "' fit more than one pair of units; each of these commands picks one:";
+        return reportChoices(message, "convert", choices, true, values, c.err);
+    }
+    const Choice& choice = choices.front();
+    ValueConverter converter(*findMeasure(choice.code), choice.from, choice.to, c.decimalSeparator,
+                             c.out, c.err);
+    return convertAll(converter, values, c);
+}
+
+// telvaro-cli convert [MEASURE] FROM TO [VALUE...]
+int convertCommand(CommandArgs args, const CommandContext& c) {
+    if (const int status = convertByUnitNames(args, c); status >= 0)
+        return status;
+    if (args.size() < 3)
+        return usageError(c.err, "'convert' needs MEASURE FROM TO");
+    return convertInMeasure(args, c);
+}
+
+// ---- Help and version ----
+
+constexpr std::string_view HelpStart = "Usage: telvaro-cli COMMAND [ARGUMENTS]\n"
+                                       "Converts values between the units of 54 measures.\n"
+                                       "\n"
+                                       "Commands:\n";
+
+constexpr std::string_view HelpMiddle =
+    "\n"
+    "MEASURE is a measure code 1..54, a caption or a measure-list name. FROM and TO\n"
+    "are a row number counted from 0 or an exact unit label.\n"
+    "Without MEASURE, and in 'table', FROM and TO may also be any name that names\n"
+    "one unit exactly, whatever its case or width: an English name or abbreviation\n"
+    "(kilometre, sq ft, psi), m2 for m², a romanisation (pyeong). Where a name fits\n"
+    "several units, the commands that pick each are shown and the exit status is 2.\n"
+    "'find' also matches beginnings, Hangul letters and initial consonants (ㄷㅂ),\n"
+    "romanisations and one typo; it exits with 1 when nothing matches.\n"
+    "Fields are separated by tabs. Values are read and written with the decimal\n"
+    "separator of the locale (LC_ALL, LC_NUMERIC, LANG).\n"
+    "A value that cannot be converted leaves its output line empty and is reported\n"
+    "on standard error; the other values are still converted.\n"
+    "\n"
+    "Options:\n";
+
+constexpr std::string_view HelpEnd =
+    "\n"
+    "Exit status: 0 on success, 1 when a value could not be converted or reading or\n"
+    "writing failed, 2 for an unknown command, measure or unit or wrong arguments.\n";
+
+// The columns where --help begins the summaries of commands and of options.
+constexpr std::size_t CommandSummaryColumn = 23;
+constexpr std::size_t OptionSummaryColumn = 13;
+
+int helpCommand(CommandArgs args, const CommandContext& c);
+
+int versionCommand(CommandArgs, const CommandContext& c) {
+    c.out.write("telvaro-cli " TELVARO_VERSION "\n");
+    return finish(c.out, c.err, ExitSuccess);
+}
+
+// ---- The table ----
+
+// A new command: its function above and its row here; tests/cli/test_command_table.cpp
+// holds the man page and the bash completion against these rows.
+constexpr Command Commands[] = {
+    {"measures", "",
+     "list the measures, one per line: code, caption,\n"
+     "measure-list name, group, conversion kind (linear,\n"
+     "temperature or vacuum) and number of units",
+     measuresCommand},
+    {"units", "MEASURE",
+     "list the units of a measure, one per line: row, label\n"
+     "and factor (the standard atmosphere for vacuum\n"
+     "pressure, - for temperature)",
+     unitsCommand},
+    {"convert", "MEASURE FROM TO [VALUE ...]",
+     "convert each VALUE or, when none is given, each line\n"
+     "of standard input, and print the general and the\n"
+     "scientific display separated by a tab",
+     convertCommand},
+    {"convert", "FROM TO [VALUE ...]",
+     "the same in the one measure whose units FROM and TO\n"
+     "name (telvaro-cli convert 평 m2 3)",
+     convertCommand},
+    {"table", "MEASURE FROM [VALUE ...]",
+     "convert each value to every unit of the measure: one\n"
+     "line per unit with row, label, general and scientific\n"
+     "display",
+     tableCommand},
+    {"find", "QUERY ...",
+     "list the measures and units the words find, best first:\n"
+     "code, caption, row and label (row and label empty for\n"
+     "a measure; a pair such as 'psi to kPa' adds the second\n"
+     "row and label)",
+     findCommand},
+    {"--help", "", "show this help and exit", helpCommand},
+    {"--version", "", "show the version and exit", versionCommand},
+};
+
+// The rows of the commands or of the options: the name and arguments, then the
+// summary from the column on, on the same line where there is room.
+void writeHelpRows(Output& out, bool options, std::size_t column) {
+    const std::string indent(column, ' ');
+    for (const Command& command : Commands) {
+        if (command.isOption() != options)
+            continue;
+        std::string usage = "  ";
+        usage += command.name;
+        if (!command.arguments.empty()) {
+            usage += ' ';
+            usage += command.arguments;
+        }
+        out.write(usage);
+        if (usage.size() < column) {
+            out.write(std::string_view(indent).substr(usage.size()));
+        } else {
+            out.put('\n');
+            out.write(indent);
+        }
+        std::string_view summary = command.summary;
+        for (std::size_t lf; (lf = summary.find('\n')) != std::string_view::npos;) {
+            out.write(summary.substr(0, lf + 1));
+            out.write(indent);
+            summary.remove_prefix(lf + 1);
+        }
+        out.write(summary);
+        out.put('\n');
+    }
+}
+
+int helpCommand(CommandArgs, const CommandContext& c) {
+    c.out.write(HelpStart);
+    writeHelpRows(c.out, false, CommandSummaryColumn);
+    c.out.write(HelpMiddle);
+    writeHelpRows(c.out, true, OptionSummaryColumn);
+    c.out.write(HelpEnd);
+    return finish(c.out, c.err, ExitSuccess);
+}
+
+} // namespace
+
+std::span<const Command> commandTable() {
+    return Commands;
+}
+
+const Command* lookUpCommand(std::string_view name) {
+    for (const Command& command : Commands)
+        if (command.name == name)
+            return &command;
+    return nullptr;
+}
+
+} // namespace telvaro::cli
