@@ -34,7 +34,7 @@ void showErrorReport(QWidget* owner, std::string_view message) {
     box.exec();
     // The window goes on with the focus where it was, also where no window
     // manager activates it again.
-    if (parent != nullptr && !parent->window()->isActiveWindow()) {
+    if (parent != nullptr && parent->window()->isVisible() && !parent->window()->isActiveWindow()) {
         parent->window()->activateWindow();
     }
 }
