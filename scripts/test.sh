@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is needed, then checks the layout of the sources and builds and
 # runs every test, quickest first so that a broken test shows within seconds: the
-# test suites in a normal build and again on the software extended arithmetic, the
+# test suites in a normal build, the WebAssembly module against the native
+# command-line tool and the web page in chromium, the suites again on the software
+# extended arithmetic, the
 # same suites under AddressSanitizer and UndefinedBehaviorSanitizer, the Debian
 # package and its checks, each fuzz target for a bounded time, and last the arm64
 # cross build with its tests under emulation.
