@@ -332,7 +332,10 @@ constexpr int FullTypo = 4, HalfTypo = 2, NearestTypo = 1;
 constexpr int NoEdit = std::numeric_limits<int>::max();
 
 // How far apart two keys of a QWERTY keyboard are: 1 beside each other in a row (u
-// and i), 2 a row apart and touching (q and a, h and u), else 3.
+// and i), 2 a row apart and sharing at least half a key's edge (q and a, y and h, a
+// and z, s and z), else 3 (y and g touch by a quarter of a key only). The rows are
+// staggered: the home row a quarter of a key right of the top row, the bottom row
+// half a key right of the home row.
 int qwertyDistance(char32_t a, char32_t b) {
     // Row and column of a to z: "qwertyuiop", "asdfghjkl", "zxcvbnm".
     static constexpr signed char Row[26] = {1, 2, 2, 1, 0, 1, 1, 1, 0, 1, 1, 1, 2,
@@ -345,10 +348,15 @@ int qwertyDistance(char32_t a, char32_t b) {
     const int rb = Row[b - U'a'], cb = Column[b - U'a'];
     if (ra == rb)
         return ca - cb == 1 || cb - ca == 1 ? 1 : 3;
+    // Below a key of the top row, the home row's key of its column; below one of the
+    // home row, the bottom row's keys of its column and the one before.
+    const auto under = [](int row, int column, int aboveColumn) {
+        return column == aboveColumn || (row == 2 && column + 1 == aboveColumn);
+    };
     if (ra - rb == 1) // a one row below b
-        return ca == cb || ca + 1 == cb ? 2 : 3;
+        return under(ra, ca, cb) ? 2 : 3;
     if (rb - ra == 1)
-        return cb == ca || cb + 1 == ca ? 2 : 3;
+        return under(rb, cb, ca) ? 2 : 3;
     return 3;
 }
 
