@@ -61,8 +61,9 @@ source_dir() {
 }
 
 # Each library is built in a copy of its source and installed into $prefix; a
-# stamp naming the source folder marks it done.
-built() { [ "$(cat "$prefix/.$1.done" 2>/dev/null)" = "$2" ]; }
+# stamp naming the source folder (its name only, so that a copied build tree
+# still counts) marks it done.
+built() { [ "$(cat "$prefix/.$1.done" 2>/dev/null)" = "$(basename "$2")" ]; }
 
 gmp_src=$(source_dir gmp)
 if ! built gmp "$gmp_src"; then
@@ -86,7 +87,7 @@ if ! built gmp "$gmp_src"; then
     (emmake make -j "$jobs" && emmake make install) >"$deps/gmp-build.log" 2>&1 ||
         { tail -n 30 "$deps/gmp-build.log" >&2; exit 1; }
     cd "$root"
-    echo "$gmp_src" >"$prefix/.gmp.done"
+    basename "$gmp_src" >"$prefix/.gmp.done"
     rm -f "$prefix/.mpfr4.done" # MPFR is built against this GMP
 fi
 
@@ -105,7 +106,7 @@ if ! built mpfr4 "$mpfr_src"; then
     (emmake make -C src -j "$jobs" && emmake make -C src install) >"$deps/mpfr-build.log" 2>&1 ||
         { tail -n 30 "$deps/mpfr-build.log" >&2; exit 1; }
     cd "$root"
-    echo "$mpfr_src" >"$prefix/.mpfr4.done"
+    basename "$mpfr_src" >"$prefix/.mpfr4.done"
 fi
 
 utf8proc_src=$(source_dir utf8proc)
@@ -117,7 +118,7 @@ if ! built utf8proc "$utf8proc_src"; then
         -DBUILD_SHARED_LIBS=OFF -DCMAKE_INSTALL_PREFIX="$prefix" &&
         cmake --build "$deps/utf8proc" -j "$jobs" && cmake --install "$deps/utf8proc") \
         >"$deps/utf8proc-build.log" 2>&1 || { tail -n 30 "$deps/utf8proc-build.log" >&2; exit 1; }
-    echo "$utf8proc_src" >"$prefix/.utf8proc.done"
+    basename "$utf8proc_src" >"$prefix/.utf8proc.done"
 fi
 
 echo "== the module"

@@ -267,9 +267,10 @@ function updateMatches() {
 }
 
 // A pair sets both units; a unit of the measure already shown sets only the
-// source, the target the user chose stays; a unit or a measure of another
-// measure starts from what its measure button shows. A value the query carried
-// ("25평") goes into the input; then the value is converted.
+// source, the target the user chose stays; a unit of another measure sets the
+// target to that measure's usual partner (평 → m², ℉ → ℃, psi → kPa); a measure
+// starts from what its measure button shows. A value the query carried ("25평")
+// goes into the input; then the value is converted.
 function chooseMatch(index) {
   const match = matches[index];
   if (!match) {
@@ -282,8 +283,9 @@ function chooseMatch(index) {
   }
   if (match.row >= 0 && match.row < ListBox1.options.length) {
     ListBox1.selectedIndex = match.row;
-    if (match.row2 >= 0 && match.row2 < ListBox2.options.length) {
-      ListBox2.selectedIndex = match.row2;
+    const target = match.row2 >= 0 ? match.row2 : sameMeasure ? -1 : telvaro.partner(match.code, match.row);
+    if (target >= 0 && target < ListBox2.options.length) {
+      ListBox2.selectedIndex = target;
     }
   }
   if (carriedValue !== '') {

@@ -1,6 +1,6 @@
-// The unit commonly meant where a name fits several units of the catalogue equally
-// well ("ton", "gal", "oz"), each with the reason, for the unit finder. Named by the
-// row's label, never by its row number.
+// The unit commonly meant where a name fits several units of the catalogue ("ton",
+// "gal", "oz", "g"), each with the reason, for the unit finder. Named by the row's
+// label, never by its row number.
 #pragma once
 
 #include <span>

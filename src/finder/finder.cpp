@@ -332,7 +332,10 @@ constexpr int FullTypo = 4, HalfTypo = 2, NearestTypo = 1;
 constexpr int NoEdit = std::numeric_limits<int>::max();
 
 // How far apart two keys of a QWERTY keyboard are: 1 beside each other in a row (u
-// and i), 2 a row apart and touching (q and a, h and u), else 3.
+// and i), 2 a row apart and sharing at least half a key's edge (q and a, y and h, a
+// and z, s and z), else 3 (y and g touch by a quarter of a key only). The rows are
+// staggered: the home row a quarter of a key right of the top row, the bottom row
+// half a key right of the home row.
 int qwertyDistance(char32_t a, char32_t b) {
     // Row and column of a to z: "qwertyuiop", "asdfghjkl", "zxcvbnm".
     static constexpr signed char Row[26] = {1, 2, 2, 1, 0, 1, 1, 1, 0, 1, 1, 1, 2,
@@ -345,10 +348,15 @@ int qwertyDistance(char32_t a, char32_t b) {
     const int rb = Row[b - U'a'], cb = Column[b - U'a'];
     if (ra == rb)
         return ca - cb == 1 || cb - ca == 1 ? 1 : 3;
+    // Below a key of the top row, the home row's key of its column; below one of the
+    // home row, the bottom row's keys of its column and the one before.
+    const auto under = [](int row, int column, int aboveColumn) {
+        return column == aboveColumn || (row == 2 && column + 1 == aboveColumn);
+    };
     if (ra - rb == 1) // a one row below b
-        return ca == cb || ca + 1 == cb ? 2 : 3;
+        return under(ra, ca, cb) ? 2 : 3;
     if (rb - ra == 1)
-        return cb == ca || cb + 1 == ca ? 2 : 3;
+        return under(rb, cb, ca) ? 2 : 3;
     return 3;
 }
 
@@ -613,26 +621,38 @@ Score matchKey(const Query& q, const Key& key, std::u32string_view text, bool ty
     return NoScore;
 }
 
+// How well a key fits, best first: the kind of match, then the letters' case ("G" is
+// G(Gauss) before g), then the step within the kind.
+using Fit = std::tuple<MatchKind, bool, Score>;
+
+Fit fitOf(Score s, bool caseExact) {
+    return {kindOf(s), !caseExact, s};
+}
+
+// How a unit's key ranks among all results: as fitOf(), but a whole alias matched
+// with its letters' case ranks with the exact labels ("Nm" of N·m beside the label
+// nm matched without its case, "g" of the gram beside the g of gravity).
+Fit rankFitOf(Score s, bool caseExact, bool row) {
+    const bool wholeAlias = row && caseExact && s == score(MatchKind::Alias, 0);
+    return {wholeAlias ? MatchKind::ExactLabel : kindOf(s), !caseExact, s};
+}
+
 struct Found {
     std::uint32_t target;
-    Score score;
+    Score score; // of the key shown: the best by fitOf()
     std::string_view source;
     bool caseExact; // the query's letters stand in the name with their case
+    Fit rank;       // the best of the target's keys by rankFitOf()
 };
 
 // True when the query, its case kept, stands in the key's source: "K" in "절대[K]",
-// not in "km". Only Latin letters have case; a query without them is always exact.
-bool caseExact(const Query& q, const Key& key) {
+// not in "km". Only Latin letters have case; a query without them is always exact,
+// and so is a typo, whose letters do not stand in the name as typed.
+bool caseExact(const Query& q, const Key& key, Score s) {
     if (!q.latinLetters || key.type == KeyType::Roman || key.type == KeyType::Letters ||
-        key.type == KeyType::Initials)
+        key.type == KeyType::Initials || kindOf(s) == MatchKind::Typo)
         return true;
     return index().casedSource(key).find(q.cased) != std::u32string_view::npos;
-}
-
-// How well a key fits, best first: the kind of match, then the letters' case ("G" is
-// G(Gauss) before g), then the step within the kind.
-std::tuple<MatchKind, bool, Score> fitOf(Score s, bool caseExact) {
-    return {kindOf(s), !caseExact, s};
 }
 
 // Every target the name matches, in catalogue order, each with its best score.
@@ -642,20 +662,26 @@ std::vector<Found> matchName(const Query& q, bool rowsOnly) {
     const std::vector<Key>& keys = idx.keys();
     for (std::size_t i = 0; i < keys.size();) {
         const std::uint32_t target = keys[i].target;
-        if (rowsOnly && idx.targets()[target].row < 0) {
+        const bool row = idx.targets()[target].row >= 0;
+        if (rowsOnly && !row) {
             while (i < keys.size() && keys[i].target == target)
                 ++i;
             continue;
         }
-        Found best{target, NoScore, {}, false};
+        Found best{target, NoScore, {}, false, fitOf(NoScore, false)};
         for (; i < keys.size() && keys[i].target == target; ++i) {
             const Score s =
                 matchKey(q, keys[i], idx.text(keys[i]), best.score > score(MatchKind::Typo, 0));
-            if (s == NoScore || kindOf(s) > kindOf(best.score))
-                continue;
-            const bool exact = caseExact(q, keys[i]);
-            if (best.score == NoScore || fitOf(s, exact) < fitOf(best.score, best.caseExact))
-                best = {target, s, keys[i].source, exact};
+            if (s == NoScore || (kindOf(s) > kindOf(best.score) &&
+                                 std::get<0>(rankFitOf(s, true, row)) > std::get<0>(best.rank)))
+                continue; // can better neither fit
+            const bool exact = caseExact(q, keys[i], s);
+            best.rank = std::min(best.rank, rankFitOf(s, exact, row));
+            if (best.score == NoScore || fitOf(s, exact) < fitOf(best.score, best.caseExact)) {
+                best.score = s;
+                best.source = keys[i].source;
+                best.caseExact = exact;
+            }
         }
         if (best.score != NoScore)
             found.push_back(best);
@@ -675,22 +701,27 @@ Match toMatch(const Found& f) {
     return m;
 }
 
-// A result and what orders it, compared in this order: the kind of its rank (of a
-// pair, its worse name's), the names matched with their case, the rank, singles
-// before pairs, a pair's worse name's own score and both scores together, the units
-// commonly meant, catalogue order.
+// A result and what orders it, compared in this order: the kind it ranks by (of a
+// pair, its worse name's; a whole alias ranks with the exact labels), the names
+// matched with their case, among whole names the unit commonly meant ("g" is the
+// gram before the g of gravity), the rank, singles before pairs, a pair's worse
+// name's own score and both scores together, the units commonly meant, catalogue
+// order.
 struct Ranked {
     Match match;
+    MatchKind tier;
     Score rank;
     bool pair;
     Score worse;
     Score sum;
     int caseMisses;
+    int notCommonlyMeant; // 0 for a whole name of a preferred unit
     int notPreferred;
     std::size_t order;
 
     auto key() const {
-        return std::tuple(kindOf(rank), caseMisses, rank, pair, worse, sum, notPreferred, order);
+        return std::tuple(tier, caseMisses, notCommonlyMeant, rank, pair, worse, sum, notPreferred,
+                          order);
     }
 };
 
@@ -705,9 +736,12 @@ bool preferred(const Found& f) {
 }
 
 void addSingles(const std::vector<Found>& found, std::vector<Ranked>& out) {
-    for (const Found& f : found)
-        out.push_back({toMatch(f), f.score, false, f.score, 0, f.caseExact ? 0 : 1,
-                       preferred(f) ? 0 : 1, out.size()});
+    for (const Found& f : found) {
+        const auto [tier, caseMiss, rank] = f.rank;
+        const bool commonlyMeant = tier == MatchKind::ExactLabel && preferred(f);
+        out.push_back({toMatch(f), tier, rank, false, rank, 0, caseMiss ? 1 : 0,
+                       commonlyMeant ? 0 : 1, preferred(f) ? 0 : 1, out.size()});
+    }
 }
 
 void addPairs(std::string_view left, std::string_view right, std::vector<Ranked>& out) {
@@ -734,7 +768,7 @@ void addPairs(std::string_view left, std::string_view right, std::vector<Ranked>
             continue;
         }
         std::size_t iEnd = i, jEnd = j;
-        std::tuple<MatchKind, bool, Score> bestA = fitOf(NoScore, false), bestB = bestA;
+        Fit bestA = fitOf(NoScore, false), bestB = bestA;
         for (; iEnd < a.size() && targets[a[iEnd].target].measure == ma; ++iEnd)
             bestA = std::min(bestA, fit(a[iEnd]));
         for (; jEnd < b.size() && targets[b[jEnd].target].measure == ma; ++jEnd)
@@ -751,9 +785,10 @@ void addPairs(std::string_view left, std::string_view right, std::vector<Ranked>
                 m.toLabel = second.label;
                 m.toKind = second.kind;
                 m.toMatched = second.matched;
-                out.push_back({m, std::max(pairRank(a[x].score), pairRank(b[y].score)), true,
-                               std::max(a[x].score, b[y].score), a[x].score + b[y].score,
-                               (a[x].caseExact ? 0 : 1) + (b[y].caseExact ? 0 : 1),
+                const Score rank = std::max(pairRank(a[x].score), pairRank(b[y].score));
+                out.push_back({m, kindOf(rank), rank, true, std::max(a[x].score, b[y].score),
+                               a[x].score + b[y].score,
+                               (a[x].caseExact ? 0 : 1) + (b[y].caseExact ? 0 : 1), 1,
                                (preferred(a[x]) ? 0 : 1) + (preferred(b[y]) ? 0 : 1), out.size()});
             }
         }

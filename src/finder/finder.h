@@ -28,7 +28,8 @@
 
 namespace telvaro::finder {
 
-// How a name met the query, best first; results are ordered by it.
+// How a name met the query, best first; results are ordered by it, save that a unit's
+// whole alias typed with its letters' case ranks with the exact labels.
 enum class MatchKind {
     ExactLabel,  // the query is the unit's label (or its part before or inside parentheses)
     LabelPrefix, // the query begins a label
@@ -81,10 +82,13 @@ struct FindResult {
     std::string_view valueText; // the value as typed, a part of the query ("1,000", "두")
 };
 
-// All matches of a query over the whole catalogue, best first: by MatchKind, then
-// with the letters' case before without ("K" is kelvin before km, "G" the gauss
-// before g), then by the finer step within the kind; ties go to the unit commonly
-// meant (the preferences table: the metric ton of "ton"), then keep catalogue order
+// All matches of a query over the whole catalogue, best first: by MatchKind (a unit's
+// whole alias typed with its case counting as an exact label), then with the
+// letters' case before without ("K" is kelvin before km, "G" the gauss before g, "Nm"
+// the N·m before nm), then, among whole names, the unit commonly meant first (the
+// preferences table: "g" is the gram before gravity's g), then by the finer step
+// within the kind; ties go to the unit commonly meant (the metric ton of "ton", kPa
+// before hPa for the slip "jpa"), then keep catalogue order
 // (measure code, then row; a measure before its rows). At most `limit` results when
 // limit is not 0. A pair ranks as the worse of its two names, a whole alias counting
 // as an exact label, and, at equal rank, after the single matches; within each

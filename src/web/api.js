@@ -87,6 +87,12 @@ Module['findWithValue'] = function (query, limit) {
     return JSON.parse(telvaroAnswer(_telvaro_web_find_with_value(length, limit)));
 };
 
+Module['partner'] = function (code, row) {
+    telvaroCode(code);
+    telvaroRow(code, row);
+    return Number(telvaroAnswer(_telvaro_web_partner(code, row)));
+};
+
 Module['groups'] = function () {
     return JSON.parse(telvaroAnswer(_telvaro_web_groups()));
 };

@@ -84,6 +84,10 @@ export interface Telvaro {
     // The value in every unit of the measure; [] for ''. Throws as convert()
     // for a value that cannot be read.
     table(code: number, from: number, text: string): TableRow[];
+    // The row the target takes when `row` becomes the source: the measure's usual
+    // partner (평 → m², 돈 → g, ℉ → ℃, psi → kPa, mile → km), or its second
+    // choice when `row` is the partner itself (m² → 평).
+    partner(code: number, row: number): number;
     groups(): MeasureGroup[];
     defaultFavourites(): Favourite[];
     referenceTables(): { constants: ReferenceTable; prefixes: ReferenceTable };

@@ -12,6 +12,7 @@
 // (without the "telvaro-cli: " that starts its report lines).
 
 #include "catalogue/catalogue.h"
+#include "catalogue/partners.h"
 #include "catalogue/reference_tables.h"
 #include "engine/conversion.h"
 #include "engine/errors.h"
@@ -23,6 +24,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <emscripten/emscripten.h>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -332,6 +334,20 @@ EMSCRIPTEN_KEEPALIVE int telvaro_web_find_with_value(std::size_t length, std::si
     addKey("value");
     addString(result.value);
     output += '}';
+    return Ok;
+}
+
+// The row the target takes when row `row` of measure `code` becomes the source:
+// the measure's usual partner (평 → m², ℉ → ℃), or its second choice when the
+// row is the partner itself (m² → 평); as text, or the error for a wrong code or row.
+EMSCRIPTEN_KEEPALIVE int telvaro_web_partner(int code, int row) {
+    output.clear();
+    const TMeasureInfo* measure = measureOf(code);
+    if (measure == nullptr || !validRow(*measure, row))
+        return Failed;
+    const std::optional<std::size_t> partner = partnerRow(code, static_cast<std::size_t>(row));
+    // Every measure has a partner row; the source stays the target should one lack it.
+    output = std::to_string(partner ? *partner : static_cast<std::size_t>(row));
     return Ok;
 }
 

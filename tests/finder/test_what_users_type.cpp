@@ -151,9 +151,13 @@ TEST(WhatUsersType, PairsAndCommonUnitsFirst) {
         {"gal l", 3, "gal(US)", "liter"},
         {"갤런 리터", 3, "gal(US)", "liter"},
         {"ton kg", 7, "ton(metric)", "kg"},
-        {"K", 15, "절대[K]"},  // the capital K is kelvin
-        {"G", 39, "G(Gauss)"}, // the capital G is the gauss, the small g the g of gravity
-        {"g", 47, "g"},
+        {"K", 15, "절대[K]"},    // the capital K is kelvin
+        {"G", 39, "G(Gauss)"},   // the capital G is the gauss,
+        {"g", 7, "gram"},        // the small g the gram, commonly meant before gravity's g
+        {"Nm", 23, "N-m"},       // the torque's Nm typed with its case before the nm folded
+        {"nm", 1, "nm"},         // ... and the nanometre typed with its case
+        {"t", 7, "ton(metric)"}, // the tonne's symbol t, not the T of tesla
+        {"T", 39, "T(Tesla)"},
         {"oz", 7, "oz(ounce)"},
         {"ton", 7, "ton(metric)"},
         {"fl oz", 3, "fl oz(US)"},

@@ -245,6 +245,32 @@ test('findWithValue gives find\'s matches and the value typed before the names',
     assert.throws(() => t.findWithValue(25), TypeError);
 });
 
+// The usual partner of a unit brought by the finder, from the catalogue's partner
+// table (the CLI has no command for it): the pairs a user expects, a row of the
+// measure other than the source for every unit, and the CLI's messages for codes
+// and rows that name nothing.
+test('partner gives the target the finder sets for a unit of another measure', () => {
+    const expected = [
+        [2, '평', 'm²'], [2, 'm²', '평'], [7, '돈', 'gram'], [15, '화씨[℉]', '섭씨[℃]'],
+        [12, 'psi', 'kPa'], [1, 'mile', 'km'], [1, 'km', 'mile'], [7, '근', 'gram'],
+    ];
+    for (const [code, from, to] of expected)
+        assert.equal(t.partner(code, rowOf(code, from)), rowOf(code, to), `${code} ${from}`);
+    for (const m of measures) {
+        for (let row = 0; row < m.rows; ++row) {
+            const partner = t.partner(m.code, row);
+            assert.ok(Number.isInteger(partner) && partner >= 0 && partner < m.rows, `${m.code} ${row}`);
+            assert.notEqual(partner, row, `${m.code} ${row}: a partner other than the source`);
+        }
+    }
+    for (const [code, row] of [[0, 0], [55, 0], [1.5, 0], [1, -1], [1, labels.get(1).length], [2, 0.5]]) {
+        const m = moduleLine(() => t.partner(code, row));
+        assert.equal(m.ok, false, `partner ${code} ${row}`);
+        const native = cli(['convert', String(code), String(row), '0', '1']);
+        sameBytes(PREFIX + m.text + '\n', native.stderr, `partner ${code} ${row}`);
+    }
+});
+
 test('table gives the CLI\'s lines', () => {
     const cases = [
         [2, 0, '3'], [15, 0, '100'], [15, 3, '-1e4932'], [44, 5, '12.5'], [1, 0, '1e4931'],

@@ -37,13 +37,14 @@ test('the finder opens from its button, from "/" and from Ctrl+K, and Escape clo
   await expect(c.input).toHaveValue('/');
 });
 
-// Each query's first match, as telvaro-cli find lists it, and what choosing it shows.
+// Each query's first match, as telvaro-cli find lists it, and what choosing it shows
+// (from 길이, where the page starts: a unit of another measure takes its partner).
 const Queries = [
-  { query: '평', first: '면적 › 평', title: '면적', from: '평', to: 'barn' },
-  { query: 'ㄷㅂ', first: '면적 › 단보', title: '면적', from: '단보', to: 'barn' },
-  { query: 'pyeong', first: '면적 › 평', title: '면적', from: '평', to: 'barn' },
-  { query: 'sq ft', first: '면적 › ft²', title: '면적', from: 'ft²', to: 'barn' },
-  { query: 'celsius', first: '온도 › 섭씨[℃]', title: '온도', from: '섭씨[℃]', to: '섭씨[℃]' },
+  { query: '평', first: '면적 › 평', title: '면적', from: '평', to: 'm²' },
+  { query: 'ㄷㅂ', first: '면적 › 단보', title: '면적', from: '단보', to: 'm²' },
+  { query: 'pyeong', first: '면적 › 평', title: '면적', from: '평', to: 'm²' },
+  { query: 'sq ft', first: '면적 › ft²', title: '면적', from: 'ft²', to: 'm²' },
+  { query: 'celsius', first: '온도 › 섭씨[℃]', title: '온도', from: '섭씨[℃]', to: '화씨[℉]' },
   { query: 'psi to kPa', first: '압력 › psi → kPa', title: '압력', from: 'psi', to: 'kPa' },
   { query: '평 m2', first: '면적 › 평 → m²', title: '면적', from: '평', to: 'm²', general: '9.917355', scientific: '9.9174E+000' },
 ];
@@ -132,7 +133,7 @@ test('a hostile query is shown as text and runs nothing', async ({ page }) => {
 // same measure, rows and value.
 const ValueQueries = [
   { query: '25평 m2', title: '면적', from: '평', to: 'm²', value: '25', general: '82.64463', scientific: '8.2645E+001' },
-  { query: '두 근', title: '질량', from: '근', to: 'μg', value: '2', general: '1.2E9', scientific: '1.2000E+009' },
+  { query: '두 근', title: '질량', from: '근', to: 'gram', value: '2', general: '1200', scientific: '1.2000E+003' },
   { query: '451℉', title: '온도', from: '화씨[℉]', to: '섭씨[℃]', value: '451', general: '232.7778', scientific: '2.3278E+002' },
 ];
 
@@ -158,16 +159,21 @@ test.describe('a value typed with the unit is converted when its match is chosen
 });
 
 // Within the measure shown, a unit sets only the source and the target the user
-// chose stays; a pair sets both; another measure starts from its button's rows.
+// chose stays; a pair sets both; a unit of another measure takes that measure's
+// usual partner as the target.
 const KeepTarget = [
   { start: ['면적', '단보', 'm²', '3'], query: '평', title: '면적', from: '평', to: 'm²', value: '3', general: '9.917355' },
   { start: ['면적', '단보', 'm²', '3'], query: '25평', title: '면적', from: '평', to: 'm²', value: '25', general: '82.64463' },
   { start: ['질량', 'μg', 'kg', '1'], query: '두 근', title: '질량', from: '근', to: 'kg', value: '2', general: '1.2' },
   { start: ['면적', '단보', 'km²', '3'], query: '평 m2', title: '면적', from: '평', to: 'm²', value: '3', general: '9.917355' },
-  { start: ['면적', '평', 'm²', '3'], query: 'km', title: '길이', from: 'km', to: 'nm', value: '3', general: '3E12' },
+  { start: ['면적', '평', 'm²', '3'], query: 'km', title: '길이', from: 'km', to: 'mile', value: '3', general: '1.864114' },
+  { start: ['길이', 'm(meter)', 'ft(feet)', '1'], query: '25평', title: '면적', from: '평', to: 'm²', value: '25', general: '82.64463' },
+  { start: ['길이', 'm(meter)', 'ft(feet)', '1'], query: '3돈', title: '질량', from: '돈', to: 'gram', value: '3', general: '11.25' },
+  { start: ['길이', 'm(meter)', 'ft(feet)', '1'], query: '300psi', title: '압력', from: 'psi', to: 'kPa', value: '300', general: '2068.427' },
+  { start: ['면적', '평', '단보', '1'], query: '26.2 mile', title: '길이', from: 'mile', to: 'km', value: '26.2', general: '42.16481' },
 ];
 
-test.describe('the finder keeps the target the user chose', () => {
+test.describe('the finder keeps the target the user chose, or takes another measure\'s partner', () => {
   for (const q of KeepTarget) {
     test(`"${q.query}" from ${q.start.join(' ')}`, async ({ page }) => {
       await openPage(page);
