@@ -136,9 +136,13 @@ TEST(Program, ReportsStandInPlaceWhenBothStreamsShareAFile) {
 }
 
 TEST(Program, UsageErrorsAndInformation) {
-    const ProcessResult unknown = runProgram({"convert", "길이", "furlongs", "km", "1"});
+    // furlongs, a name of furlong, converts; a typo of it is no name.
+    const ProcessResult furlongs = runProgram({"convert", "길이", "furlongs", "km", "1"});
+    EXPECT_EQ(furlongs.out, "0.2011684\t2.0117E-001\n");
+    EXPECT_EQ(furlongs.status, 0);
+    const ProcessResult unknown = runProgram({"convert", "길이", "furlongz", "km", "1"});
     EXPECT_EQ(unknown.out, "");
-    EXPECT_EQ(unknown.err, "telvaro-cli: unknown unit 'furlongs' for measure 1 (길이); "
+    EXPECT_EQ(unknown.err, "telvaro-cli: unknown unit 'furlongz' for measure 1 (길이); "
                            "'telvaro-cli units 1' lists its rows and labels\n");
     EXPECT_EQ(unknown.status, 2);
 
