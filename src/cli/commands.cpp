@@ -13,6 +13,8 @@
 #include <charconv>
 #include <cstring>
 #include <string>
+#include <termios.h>
+#include <unistd.h>
 #include <vector>
 
 namespace telvaro::cli {
@@ -183,6 +185,24 @@ private:
     bool anyFailed_ = false;
 };
 
+// Someone typing the values at a terminal is told, once, how to end them. Not
+// where standard error goes elsewhere: there the line would not be read by them.
+void hintAtTerminal(const CommandContext& c) {
+    const int in = ::fileno(c.in);
+    const int err = ::fileno(c.err);
+    if (in < 0 || err < 0 || ::isatty(in) != 1 || ::isatty(err) != 1)
+        return;
+    // The key the terminal takes for the end of input, Ctrl+D unless set otherwise.
+    char key = 'D';
+    termios settings{};
+    if (::tcgetattr(in, &settings) == 0 && settings.c_cc[VEOF] >= 1 && settings.c_cc[VEOF] <= 26)
+        key = static_cast<char>('A' + settings.c_cc[VEOF] - 1);
+    std::string text = "reading values, one per line; Ctrl+";
+    text += key;
+    text += " at the start of a line ends the input";
+    report(c.err, text);
+}
+
 // Converts the values of the arguments or, when there are none, the lines of
 // standard input with a converter and ends the command the way 'convert' does.
 template <class LineConverter>
@@ -194,6 +214,7 @@ int convertAll(LineConverter& converter, CommandArgs values, const CommandContex
                 break;
         }
     } else {
+        hintAtTerminal(c);
         LineInput input(c.in, c.out);
         std::string_view line;
         while (input.next(line)) {
