@@ -3,10 +3,11 @@
 // Input: the text, as it is.
 //
 // Checked against a decoder of its own (code points computed, not byte ranges):
-// what is shown holds no C0 control, no DEL and no C1 control and is well-formed
-// UTF-8; text that is itself well-formed UTF-8 without controls is shown
-// unchanged; every other byte costs at most an escape of four; and the text cut
-// anywhere shows as its two pieces do, except where the cut splits a character.
+// what is shown holds no C0 control, no DEL, no C1 control and no bidirectional
+// control and is well-formed UTF-8; text that is itself well-formed UTF-8
+// without controls is shown unchanged; every other byte costs at most an escape
+// of four; and the text cut anywhere shows as its two pieces do, except where the
+// cut splits a character.
 #include "cli/terminal_text.h"
 
 #include <cstdint>
@@ -62,8 +63,10 @@ Decoded decode(std::string_view text) {
     return {cp, length};
 }
 
+// The C0 and C1 controls, DEL, and the controls of the text's direction.
 bool isControl(std::uint32_t cp) {
-    return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
+    return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x200E || cp == 0x200F ||
+           (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069);
 }
 
 // Well-formed UTF-8 without controls.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing need, from Debian 12's packages;
-# with --build, only what building and running the programs need.
+# with --build, only what building and running the programs need; with --web,
+# that and what building the WebAssembly module needs (scripts/build-wasm.sh).
 # Run as root (or with sudo available). Does nothing when all are present.
 set -euo pipefail
 
@@ -13,7 +14,12 @@ packages=(
     fonts-nanum                                   # Korean fonts for the Hangul texts
     fonts-dejavu-core                             # Latin font for the unit symbols
 )
-if [ "${1:-}" != --build ]; then
+# The WebAssembly module: Debian's emscripten, node to run it, and dpkg-dev for
+# the source packages of GMP, MPFR and utf8proc it is built from (apt-get source).
+web_packages=(emscripten nodejs dpkg-dev)
+[ "${1:-}" = --web ] && packages+=("${web_packages[@]}")
+if [ "${1:-}" != --build ] && [ "${1:-}" != --web ]; then
+    packages+=("${web_packages[@]}")
     packages+=(
         clang-format                              # the layout check of the sources
         dpkg-dev file                             # the Debian package
@@ -26,6 +32,7 @@ if [ "${1:-}" != --build ]; then
         g++-aarch64-linux-gnu qemu-user-static    # the arm64 build and its tests
         libmpfr-dev:arm64 libgtest-dev:arm64      # (arm64 packages through multiarch)
         libutf8proc-dev:arm64
+        chromium                                  # the browser the page tests drive
     )
 fi
 
@@ -33,13 +40,42 @@ missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# npm is a package of its own beside Debian's nodejs; a nodejs from elsewhere
+# brings its own npm and conflicts with Debian's.
+[ "${1:-}" != --build ] && ! command -v npm >/dev/null && missing+=(npm)
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-if [ "${1:-}" != --build ] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
-    "${sudo[@]}" dpkg --add-architecture arm64
+
+# apt-get source needs deb-src lines: the archives of the system's own deb lines
+# for bookworm, bookworm-updates and bookworm-security, in a file of their own.
+deb_src=/etc/apt/sources.list.d/telvaro-deb-src.sources
+sources_added=no
+if [ "${1:-}" != --build ] && [ ! -e "$deb_src" ] &&
+    ! grep -qsE '^(deb-src |Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/*; then
+    stanzas=$("$(dirname "$0")/deb-src-lines.sh")
+    if [ -n "$stanzas" ]; then
+        printf '%s\n' "$stanzas" | "${sudo[@]}" tee "$deb_src" >/dev/null
+        sources_added=yes
+    fi
 fi
-"${sudo[@]}" apt-get update -q
-"${sudo[@]}" apt-get install -y -q "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ] || [ "$sources_added" = yes ]; then
+    if [ "${1:-}" != --build ] && [ "${1:-}" != --web ] &&
+        ! dpkg --print-foreign-architectures | grep -qx arm64; then
+        "${sudo[@]}" dpkg --add-architecture arm64
+    fi
+    "${sudo[@]}" apt-get update -q
+    [ ${#missing[@]} -eq 0 ] || "${sudo[@]}" apt-get install -y -q "${missing[@]}"
+fi
+
+# The page tests' packages from npm, exactly as web/package-lock.json pins them,
+# again whenever the lock file changes. Playwright drives Debian's chromium and
+# downloads no browser of its own.
+if [ "${1:-}" != --build ] && [ "${1:-}" != --web ]; then
+    web=$(dirname "$0")/../web
+    if ! cmp -s "$web/package-lock.json" "$web/node_modules/.telvaro-lock"; then
+        (cd "$web" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund)
+        cp "$web/package-lock.json" "$web/node_modules/.telvaro-lock"
+    fi
+fi

@@ -22,6 +22,16 @@ CXX=g++ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTE
 cmake --build build/test
 ctest --test-dir build/test --output-on-failure -j "$jobs"
 
+echo "== web core"
+# The core as WebAssembly, against the telvaro-cli just built, byte for byte.
+bash scripts/build-wasm.sh build/wasm
+TELVARO_BIN_DIR=build/test/bin TELVARO_WASM_DIR=build/wasm node --test tests/web/same_digits.mjs
+
+echo "== web page"
+# The page on that module in Debian's chromium: browser tests and accessibility scan.
+site=$(bash scripts/web.sh --build | tail -n 1)
+(cd web && TELVARO_SITE="$site" npx --no-install playwright test)
+
 echo "== tests on the software extended arithmetic"
 CXX=g++ cmake -S . -B build/soft -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTELVARO_SOFT_EXTENDED=ON
 cmake --build build/soft

@@ -8,8 +8,18 @@ bool isContinuation(unsigned char c) {
     return (c & 0xC0) == 0x80;
 }
 
-// The length of the well-formed UTF-8 sequence of a character from U+00A0 up
-// that text starts with (its first byte is 0x80 or above), or 0.
+// Whether E2 second third is a control of the text's direction: U+200E, U+200F,
+// U+202A..U+202E or U+2066..U+2069. A terminal that honours them shows the text
+// around them reordered.
+bool isBidirectionalControl(unsigned char second, unsigned char third) {
+    return (second == 0x80 && (third == 0x8E || third == 0x8F)) ||
+           (second == 0x80 && third >= 0xAA && third <= 0xAE) ||
+           (second == 0x81 && third >= 0xA6 && third <= 0xA9);
+}
+
+// The length of the well-formed UTF-8 sequence of a character from U+00A0 up,
+// other than a bidirectional control, that text starts with (its first byte is
+// 0x80 or above), or 0.
 std::size_t printableSequence(std::string_view text) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(0);
@@ -44,6 +54,8 @@ std::size_t printableSequence(std::string_view text) {
     for (std::size_t i = 2; i < length; ++i)
         if (!isContinuation(byte(i)))
             return 0;
+    if (lead == 0xE2 && isBidirectionalControl(byte(1), byte(2)))
+        return 0;
     return length;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <random>
@@ -18,136 +19,167 @@ namespace telvaro {
 
 namespace {
 
-// The folder part of path ("." for a bare name) and the name part.
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string nameOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
+// Every temporary file of a save is named "<marker><name>.XXXXXX", six letters
+// or digits after the name of the file it replaces: a name no user would give a
+// file of theirs, so that a save removes only what an earlier save left.
+constexpr std::string_view TemporaryMarker = ".telvaro-saving.";
 constexpr std::string_view TemporaryLetters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t TemporarySuffixLength = 6;
+// How old a temporary file nobody holds must be before a save takes it for stale.
+constexpr time_t StaleSeconds = 60;
 
-// Whether entry is named like a temporary file of the file called name:
-// "<name>." and six letters or digits. A suffix of small letters only is taken for
-// a word ("MostUse.Tlv.backup"), which a user may have chosen; a random suffix
-// is one so rarely that the file left then does no harm.
+// Whether entry is named like a temporary file of the file called name.
 bool isTemporaryName(std::string_view entry, std::string_view name) {
-    if (entry.size() != name.size() + 1 + TemporarySuffixLength || !entry.starts_with(name) ||
-        entry[name.size()] != '.')
+    if (entry.size() != TemporaryMarker.size() + name.size() + 1 + TemporarySuffixLength ||
+        !entry.starts_with(TemporaryMarker))
         return false;
-    const std::string_view suffix = entry.substr(name.size() + 1);
-    return suffix.find_first_not_of(TemporaryLetters) == std::string_view::npos &&
-           suffix.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string_view::npos;
+    entry.remove_prefix(TemporaryMarker.size());
+    if (!entry.starts_with(name) || entry[name.size()] != '.')
+        return false;
+    return entry.substr(name.size() + 1).find_first_not_of(TemporaryLetters) ==
+           std::string_view::npos;
 }
 
-// Removes the temporary files of earlier saves of target that ended before their
-// rename (a save killed half-way): the user's own regular files of the name
-// pattern that no save holds locked. Whatever cannot be checked stays.
-void removeStaleTemporaries(const std::string& target) {
-    DIR* folder = ::opendir(folderOf(target).c_str());
-    if (folder == nullptr)
+// A regular file of the user's not changed for a minute.
+bool isStale(const struct stat& info, uid_t user, const timespec& now) {
+    return S_ISREG(info.st_mode) && info.st_uid == user &&
+           info.st_mtim.tv_sec < now.tv_sec - StaleSeconds;
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Removes the temporary files that earlier saves of the file name in folder
+// left when they ended before their rename (a save killed half-way): the user's
+// own regular files of the name pattern, a minute old, that no save holds
+// locked. Whatever cannot be checked stays.
+void removeStaleTemporaries(int folder, const std::string& name) {
+    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0)
         return;
-    const int folderFd = ::dirfd(folder);
-    const std::string name = nameOf(target);
+    DIR* entries = ::fdopendir(listing);
+    if (entries == nullptr) {
+        ::close(listing);
+        return;
+    }
     const uid_t user = ::geteuid();
-    while (const dirent* entry = ::readdir(folder)) {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    while (const dirent* entry = ::readdir(entries)) {
         if (!isTemporaryName(entry->d_name, name))
             continue;
         struct stat info {};
-        if (::fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !S_ISREG(info.st_mode) || info.st_uid != user)
+        if (::fstatat(folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !isStale(info, user, now))
             continue;
         const int fd =
-            ::openat(folderFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            ::openat(folder, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             continue;
         struct stat opened {};
-        if (::fstat(fd, &opened) == 0 && opened.st_dev == info.st_dev &&
-            opened.st_ino == info.st_ino && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            ::unlinkat(folderFd, entry->d_name, 0);
+        struct stat named {};
+        // Locked, the name is checked once more: it must still be the file
+        // found, not one that took its place meanwhile.
+        if (::fstat(fd, &opened) == 0 && sameFile(opened, info) && isStale(opened, user, now) &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::fstatat(folder, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            sameFile(named, opened))
+            ::unlinkat(folder, entry->d_name, 0);
         ::close(fd);
     }
-    ::closedir(folder);
+    ::closedir(entries);
 }
 
-// Creates the folder and every missing folder above it.
-void makeFolders(const std::string& folder) {
-    struct stat info {};
-    if (folder.empty() || ::stat(folder.c_str(), &info) == 0)
-        return;
-    makeFolders(folderOf(folder));
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-        throwFileError(errno);
-}
-
-// Closes a descriptor and removes a temporary file unless released.
+// A temporary file open for writing, locked from its creation until its rename
+// (or its removal), so that no other save takes it for stale. Removed unless
+// released.
 class TemporaryFile {
 public:
-    TemporaryFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+    TemporaryFile(int folder, int fd, std::string name)
+        : folder_(folder), fd_(fd), name_(std::move(name)) {}
     TemporaryFile(TemporaryFile&& other) noexcept
-        : fd_(std::exchange(other.fd_, -1)), path_(std::exchange(other.path_, {})) {}
+        : folder_(other.folder_), fd_(std::exchange(other.fd_, -1)),
+          lock_(std::exchange(other.lock_, -1)), name_(std::exchange(other.name_, {})) {}
     ~TemporaryFile() {
         if (fd_ >= 0)
             ::close(fd_);
-        if (!path_.empty())
-            ::unlink(path_.c_str());
+        if (!name_.empty())
+            ::unlinkat(folder_, name_.c_str(), 0);
+        if (lock_ >= 0)
+            ::close(lock_); // only now, once it is gone
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
     int fd() const { return fd_; }
-    const std::string& path() const { return path_; }
-    // Closes the descriptor; throws when the last write fails only now.
+    const std::string& name() const { return name_; }
+    // Closes the descriptor written through; throws when the last write fails
+    // only now. The lock stays, held by a copy of the descriptor.
     void close() {
-        const int fd = fd_;
-        fd_ = -1;
+        lock_ = ::dup(fd_);
+        if (lock_ < 0)
+            throwFileError(errno);
+        const int fd = std::exchange(fd_, -1);
         if (::close(fd) != 0)
             throwFileError(errno);
     }
-    // After the rename there is nothing left to remove.
-    void release() { path_.clear(); }
+    // After the rename there is nothing left to remove, and the lock goes.
+    void release() {
+        name_.clear();
+        if (lock_ >= 0)
+            ::close(std::exchange(lock_, -1));
+    }
 
 private:
+    int folder_;
     int fd_;
-    std::string path_;
+    int lock_ = -1;
+    std::string name_;
 };
 
-// A new file "<path>.XXXXXX" (six letters or digits), open for writing and locked
-// for as long as it is open, so that another save does not take it for stale.
-TemporaryFile createTemporary(const std::string& path, mode_t mode) {
+// A new temporary file for the file name in folder, open for writing and locked.
+TemporaryFile createTemporary(int folder, const std::string& name) {
     static std::mt19937 random{std::random_device{}()};
     std::uniform_int_distribution<std::size_t> pick(0, TemporaryLetters.size() - 1);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = path + '.';
+        std::string temporary = std::string(TemporaryMarker) + name + '.';
         for (std::size_t k = 0; k < TemporarySuffixLength; ++k)
-            name += TemporaryLetters[pick(random)];
-        if (!isTemporaryName(nameOf(name), nameOf(path)))
-            continue; // a word: a later save would not take it for stale
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            temporary += TemporaryLetters[pick(random)];
+        const int fd = ::openat(folder, temporary.c_str(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0) {
             if (errno != EEXIST)
                 throwFileError(errno);
             continue;
         }
-        TemporaryFile file(fd, name);
-        // Another save may have removed it as stale before it was locked.
+        TemporaryFile file(folder, fd, temporary);
+        // Should another save have removed it before it was locked.
         struct stat opened {};
         struct stat named {};
         if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &opened) == 0 &&
-            ::lstat(name.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
-            opened.st_ino == named.st_ino)
+            ::fstatat(folder, temporary.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            sameFile(opened, named))
             return file;
         file.release(); // not ours to remove
     }
     throwFileError(EEXIST);
+}
+
+// The mode of the file that replaces one of the given mode: its permission bits,
+// never setuid, setgid or sticky. Replacing another user's file, the user gives
+// others no more than the umask lets them have of a new file of the user's,
+// which the temporary file, made with 0666 less the umask, shows.
+mode_t replacingMode(const struct stat& replaced, int temporary) {
+    mode_t mode = replaced.st_mode & 0777;
+    if (replaced.st_uid != ::geteuid()) {
+        struct stat fresh {};
+        if (::fstat(temporary, &fresh) != 0)
+            throwFileError(errno);
+        mode &= 0770 | (fresh.st_mode & 0007);
+    }
+    return mode;
 }
 
 void writeAll(int fd, std::string_view bytes) {
@@ -167,20 +199,28 @@ void writeAll(int fd, std::string_view bytes) {
 void replaceFileAtomically(const std::string& path, std::string_view bytes) {
     if (path.empty())
         throwFileError(ENOENT); // no folder to keep the file in
-    makeFolders(folderOf(path));
-    const LinkedFile replaced = followOwnLinks(path);
+    const LinkedFile replaced = followOwnLinks(path, /*makeFolders=*/true);
     if (replaced.kind == LinkedFile::Refused)
         throwFileError(EACCES);
-    const std::string& target = replaced.path;
-    // A file that exists but may not be written is not replaced either.
+    if (replaced.folder < 0)
+        throwFileError(replaced.folderError);
+    // Everything below goes through the folder reached, never the path again.
+    const int folder = replaced.folder;
+    const std::string& name = replaced.name;
     const bool exists = replaced.kind == LinkedFile::Present;
     const struct stat& existing = replaced.info;
-    if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
-        throwFileError(errno);
+    if (exists) {
+        // A file that exists but may not be written is not replaced either; nor
+        // one that its owner has made read-only, which the superuser may write.
+        if (::faccessat(folder, name.c_str(), W_OK, AT_EACCESS) != 0)
+            throwFileError(errno);
+        if ((existing.st_mode & S_IWUSR) == 0)
+            throwFileError(EACCES);
+    }
 
-    removeStaleTemporaries(target);
-    TemporaryFile temporary = createTemporary(target, 0666);
-    if (exists && ::fchmod(temporary.fd(), existing.st_mode & 07777) != 0)
+    removeStaleTemporaries(folder, name);
+    TemporaryFile temporary = createTemporary(folder, name);
+    if (exists && ::fchmod(temporary.fd(), replacingMode(existing, temporary.fd())) != 0)
         throwFileError(errno);
     writeAll(temporary.fd(), bytes);
     if (::fsync(temporary.fd()) != 0)
@@ -188,19 +228,19 @@ void replaceFileAtomically(const std::string& path, std::string_view bytes) {
     temporary.close();
     // Opened before the rename, so that the rename reaches the disk too: without
     // the folder's sync a power cut right after the save could undo it.
-    const int folder = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (::rename(temporary.path().c_str(), target.c_str()) != 0) {
+    const int synced = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (::renameat(folder, temporary.name().c_str(), folder, name.c_str()) != 0) {
         const int errnum = errno;
-        if (folder >= 0)
-            ::close(folder);
+        if (synced >= 0)
+            ::close(synced);
         throwFileError(errnum);
     }
     temporary.release();
-    if (folder >= 0) {
+    if (synced >= 0) {
         // The file has its new content now; a folder that cannot be synced (some
         // file systems refuse) does not undo a save that took place.
-        ::fsync(folder);
-        ::close(folder);
+        ::fsync(synced);
+        ::close(synced);
     }
 }
 

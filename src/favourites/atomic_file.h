@@ -8,12 +8,18 @@
 namespace telvaro {
 
 // Replaces the file at path with bytes. The bytes go to a temporary file
-// "<name>.XXXXXX" in the same folder, which is flushed to the disk and then takes
-// the file's name; a missing folder is created first (mode 0700). A link at path
-// is followed only as followOwnLinks() allows, and its target replaced; any other
-// link is refused with "File access denied", changing nothing. A new file gets mode 0666 less the
-// umask, a replaced one keeps its mode. On failure the previous file is left as it was, the
-// temporary file is removed, and InOutError is thrown ("File access denied", "Disk full", ...).
+// ".telvaro-saving.<name>.XXXXXX" in the same folder, which is flushed to the disk
+// and then takes the file's name, locked until it has; a missing folder is made
+// first (mode 0700). Links, of the file and of the folders on the way, are
+// followed only as followOwnLinks() allows, and the file reached replaced; any
+// other link is refused with "File access denied", changing nothing. So is a
+// file the user may not write, and one without its owner's write bit, whoever
+// saves. A new file gets mode 0666 less the umask; a replaced one keeps its
+// permission bits (not setuid, setgid or sticky), and from another user's file
+// others keep no more than the umask allows. Temporary files of earlier saves
+// that ended half-way are removed: the user's own, a minute old, that no save
+// holds. On failure the previous file is left as it was, the temporary file is
+// removed, and InOutError is thrown ("File access denied", "Disk full", ...).
 void replaceFileAtomically(const std::string& path, std::string_view bytes);
 
 } // namespace telvaro

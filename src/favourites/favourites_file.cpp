@@ -163,7 +163,8 @@ bool loadFavouritesFile(const std::string& path, std::vector<FavouriteEntry>& en
         return false;
     // Opened without following a link or waiting for a FIFO's writer, should
     // something else have taken the file's place since.
-    const int fd = ::open(linked.path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::openat(linked.folder, linked.name.c_str(),
+                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT || errno == ELOOP)
             return false;

@@ -2,12 +2,16 @@
 
 #include "catalogue/aliases.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/preferences.h"
+#include "finder/query_parts.h"
 #include "finder/text_keys.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <limits>
+#include <tuple>
 #include <unordered_set>
 
 namespace telvaro::finder {
@@ -31,6 +35,7 @@ struct Target {
     int measure;
     int row;
     std::string_view label;
+    bool preferred; // the unit commonly meant, from the preferences table
 };
 
 // Key texts lie one after another in one buffer, for a fast pass over all of them.
@@ -39,9 +44,12 @@ struct Key {
     KeyType type;
     std::uint32_t offset; // of the text in the buffer
     std::uint32_t length;
-    std::uint64_t mask;      // characterMask() of the text
-    std::uint32_t opening;   // of a whole label: where its parentheses were, else 0
-    std::string_view source; // the catalogue text the key comes from
+    std::uint64_t mask;       // characterMask() of the text
+    std::uint32_t opening;    // of a whole label: where its parentheses were, else 0
+    std::string_view source;  // the catalogue text the key comes from
+    std::uint32_t caseOffset; // the source folded without case folding, in its buffer
+    std::uint32_t caseLength;
+    std::uint64_t starts; // of a romanisation: where its syllables begin (bit per place)
 };
 
 // One bit for each character present (folded onto 64 bits): where the query has a
@@ -55,7 +63,7 @@ std::uint64_t characterMask(std::u32string_view text) {
 
 // A rank: MatchKind and a finer step within it; smaller is better.
 using Score = int;
-constexpr int StepsPerKind = 4;
+constexpr int StepsPerKind = 8;
 constexpr Score NoScore = std::numeric_limits<int>::max();
 
 constexpr Score score(MatchKind kind, int step) {
@@ -118,6 +126,14 @@ public:
     std::u32string_view text(const Key& key) const {
         return std::u32string_view(buffer_).substr(key.offset, key.length);
     }
+    // The key's source with its letters' case: "K" of "절대[K]", "kPa".
+    std::u32string_view casedSource(const Key& key) const {
+        return std::u32string_view(caseBuffer_).substr(key.caseOffset, key.caseLength);
+    }
+
+    // True when a folded text is a whole label, part, alias, measure name or
+    // romanisation of something: "킬로" is a name, "m2로" is none.
+    bool isName(const std::u32string& folded) const { return names_.contains(folded); }
 
     // First and end key of each measure's rows, for lookups within one measure.
     std::pair<std::size_t, std::size_t> keysOfMeasure(int code) const {
@@ -144,21 +160,37 @@ private:
     }
 
     std::uint32_t addTarget(int measure, int row, std::string_view label) {
-        targets_.push_back({measure, row, label});
+        const std::span<const UnitPreference> preferences = unitPreferences();
+        const bool preferred =
+            row >= 0 &&
+            std::any_of(preferences.begin(), preferences.end(), [&](const UnitPreference& p) {
+                return p.Code == measure && p.Label == label;
+            });
+        targets_.push_back({measure, row, label, preferred});
         auto& range = measureKeys_[static_cast<std::size_t>(measure)];
         if (range.second == 0)
             range = {keys_.size(), keys_.size()};
         return static_cast<std::uint32_t>(targets_.size() - 1);
     }
 
-    void addKey(std::uint32_t target, KeyType type, std::u32string text, std::string_view source) {
+    void addKey(std::uint32_t target, KeyType type, std::u32string text, std::string_view source,
+                std::uint64_t starts = 0) {
         if (text.empty())
             return;
         for (std::size_t i = keys_.size(); i-- > 0 && keys_[i].target == target;)
             if (keys_[i].type == type && this->text(keys_[i]) == text)
                 return;
+        if (source.data() != lastSource_.data() || source.size() != lastSource_.size()) {
+            lastSource_ = source;
+            lastCaseOffset_ = static_cast<std::uint32_t>(caseBuffer_.size());
+            caseBuffer_ += foldKeepingCase(source).value_or(std::u32string{});
+        }
+        if (type != KeyType::Letters && type != KeyType::Initials)
+            names_.insert(text);
         keys_.push_back({target, type, static_cast<std::uint32_t>(buffer_.size()),
-                         static_cast<std::uint32_t>(text.size()), characterMask(text), 0, source});
+                         static_cast<std::uint32_t>(text.size()), characterMask(text), 0, source,
+                         lastCaseOffset_,
+                         static_cast<std::uint32_t>(caseBuffer_.size()) - lastCaseOffset_, starts});
         buffer_ += text;
         measureKeys_[static_cast<std::size_t>(targets_[target].measure)].second = keys_.size();
     }
@@ -192,8 +224,12 @@ private:
             return;
         addKey(target, KeyType::Letters, hangulLetters(folded), source);
         addKey(target, KeyType::Initials, initialConsonants(folded), source);
-        addKey(target, KeyType::Roman, romanizeBySound(folded), source);
-        addKey(target, KeyType::Roman, romanizeByLetters(folded), source);
+        std::uint64_t starts = 0;
+        std::u32string roman = romanizeBySound(folded, &starts);
+        addKey(target, KeyType::Roman, std::move(roman), source, starts);
+        starts = 0;
+        roman = romanizeByLetters(folded, &starts);
+        addKey(target, KeyType::Roman, std::move(roman), source, starts);
     }
 
     struct LabelNames {
@@ -252,6 +288,10 @@ private:
     std::vector<Target> targets_;
     std::vector<Key> keys_;
     std::u32string buffer_;
+    std::u32string caseBuffer_;
+    std::string_view lastSource_;
+    std::uint32_t lastCaseOffset_ = 0;
+    std::unordered_set<std::u32string> names_;
     std::array<std::pair<std::size_t, std::size_t>, MeasureCount + 1> measureKeys_{};
 };
 
@@ -286,12 +326,109 @@ bool oneEditAway(std::u32string_view q, std::u32string_view key, bool wholeOnly)
             rest(p + 2, p + 2)); // two swapped
 }
 
+// Typos are weighed in quarters: a whole typo costs 4, half a typo 2 (a tense for a
+// plain consonant, a QWERTY key above or below), a key beside the right one 1.
+constexpr int FullTypo = 4, HalfTypo = 2, NearestTypo = 1;
+constexpr int NoEdit = std::numeric_limits<int>::max();
+
+// How far apart two keys of a QWERTY keyboard are: 1 beside each other in a row (u
+// and i), 2 a row apart and touching (q and a, h and u), else 3.
+int qwertyDistance(char32_t a, char32_t b) {
+    // Row and column of a to z: "qwertyuiop", "asdfghjkl", "zxcvbnm".
+    static constexpr signed char Row[26] = {1, 2, 2, 1, 0, 1, 1, 1, 0, 1, 1, 1, 2,
+                                            2, 0, 0, 0, 0, 1, 0, 0, 2, 0, 2, 0, 2};
+    static constexpr signed char Column[26] = {0, 4, 2, 2, 2, 3, 4, 5, 7, 6, 7, 8, 6,
+                                               5, 8, 9, 0, 3, 1, 4, 6, 3, 1, 1, 5, 0};
+    if (a < U'a' || a > U'z' || b < U'a' || b > U'z')
+        return 3;
+    const int ra = Row[a - U'a'], ca = Column[a - U'a'];
+    const int rb = Row[b - U'a'], cb = Column[b - U'a'];
+    if (ra == rb)
+        return ca - cb == 1 || cb - ca == 1 ? 1 : 3;
+    if (ra - rb == 1) // a one row below b
+        return ca == cb || ca + 1 == cb ? 2 : 3;
+    if (rb - ra == 1)
+        return cb == ca || cb + 1 == ca ? 2 : 3;
+    return 3;
+}
+
+// Letters a user mistakes for each other, half a typo: tense and plain consonants,
+// ㅐ and ㅔ (and ㅒ, ㅖ).
+bool nearHangulLetters(char32_t a, char32_t b) {
+    static constexpr std::pair<char32_t, char32_t> Near[] = {
+        {U'ㄱ', U'ㄲ'}, {U'ㄷ', U'ㄸ'}, {U'ㅂ', U'ㅃ'}, {U'ㅅ', U'ㅆ'},
+        {U'ㅈ', U'ㅉ'}, {U'ㅐ', U'ㅔ'}, {U'ㅒ', U'ㅖ'}};
+    return std::any_of(std::begin(Near), std::end(Near), [&](const auto& n) {
+        return (n.first == a && n.second == b) || (n.first == b && n.second == a);
+    });
+}
+
+int substitutionCost(char32_t a, char32_t b) {
+    if (nearHangulLetters(a, b))
+        return HalfTypo;
+    switch (qwertyDistance(a, b)) {
+    case 1:
+        return NearestTypo;
+    case 2:
+        return HalfTypo;
+    default:
+        return FullTypo;
+    }
+}
+
+// The least cost, within `budget` and `edits` edits, of turning q into `key` itself
+// or, with wholeOnly false, into a beginning of `key`: a letter wrong (a near one
+// costs half), missing, extra, or two neighbours swapped. NoEdit when none.
+int editCost(std::u32string_view q, std::u32string_view key, bool wholeOnly, int budget,
+             int edits) {
+    std::size_t p = 0;
+    while (p < q.size() && p < key.size() && q[p] == key[p])
+        ++p;
+    if (p == q.size()) {
+        if (!wholeOnly || key.size() == q.size())
+            return 0;
+        return key.size() == q.size() + 1 && budget >= FullTypo && edits > 0 ? FullTypo : NoEdit;
+    }
+    if (edits == 0)
+        return NoEdit;
+    int best = NoEdit;
+    const auto tryEdit = [&](int cost, std::size_t qi, std::size_t ki) {
+        if (cost > budget || cost >= best)
+            return;
+        const int rest =
+            editCost(q.substr(std::min(qi, q.size())), key.substr(std::min(ki, key.size())),
+                     wholeOnly, budget - cost, edits - 1);
+        if (rest != NoEdit)
+            best = std::min(best, cost + rest);
+    };
+    if (p == key.size()) {
+        tryEdit(q.size() == key.size() + 1 ? FullTypo : NoEdit, p + 1, p); // one extra at the end
+        return best;
+    }
+    // A letter wrong: the rest first, the letter's cost only when the rest fits.
+    if (const int rest = editCost(q.substr(p + 1), key.substr(p + 1), wholeOnly,
+                                  budget - NearestTypo, edits - 1);
+        rest != NoEdit) {
+        const int cost = substitutionCost(q[p], key[p]) + rest;
+        if (cost <= budget)
+            best = std::min(best, cost);
+    }
+    tryEdit(FullTypo, p + 1, p); // a letter extra
+    tryEdit(FullTypo, p, p + 1); // a letter missing
+    if (p + 1 < q.size() && p + 1 < key.size() && q[p] == key[p + 1] && q[p + 1] == key[p])
+        tryEdit(FullTypo, p + 2, p + 2); // two swapped
+    return best;
+}
+
 // The forms of one query name.
 struct Query {
     std::u32string text;
+    std::u32string cased;   // folded with its letters' case kept
     std::u32string letters; // Hangul as letters; empty when the query has none
     bool initialsOnly = false;
     bool hangul = false;
+    bool latinLetters = false; // holds a letter a-z whose case may tell units apart
+    std::size_t syllables = 0;
     std::uint64_t textMask = 0;
     std::uint64_t lettersMask = 0;
 };
@@ -306,7 +443,13 @@ std::optional<Query> makeQuery(std::string_view utf8) {
     if (q.hangul) {
         q.letters = hangulLetters(q.text);
         q.initialsOnly = onlyConsonants(q.text);
+        q.syllables =
+            static_cast<std::size_t>(std::count_if(q.text.begin(), q.text.end(), isHangulSyllable));
     }
+    q.latinLetters = std::any_of(q.text.begin(), q.text.end(),
+                                 [](char32_t c) { return c >= U'a' && c <= U'z'; });
+    if (q.latinLetters)
+        q.cased = foldKeepingCase(utf8).value_or(std::u32string{});
     q.textMask = characterMask(q.text);
     q.lettersMask = characterMask(q.letters);
     return q;
@@ -314,6 +457,30 @@ std::optional<Query> makeQuery(std::string_view utf8) {
 
 constexpr std::size_t TypoMinimum = 3;       // letters a query needs before a typo counts
 constexpr std::size_t TypoPrefixMinimum = 5; // ... and before a typo in a beginning counts
+constexpr std::size_t TypoSyllables = 2;     // syllables a Hangul query needs for a typo
+
+// The steps of a typo: in a whole name before in a beginning, half a typo before a
+// whole one, a letter before a Hangul syllable.
+constexpr int TypoWholeNearest = 0, TypoWholeNear = 1, TypoWhole = 2, TypoWholeSyllable = 3,
+              TypoBeginningNear = 4, TypoBeginning = 5, TypoBeginningSyllable = 6;
+
+// A typo of a Latin name (one edit) or of Hangul letters (one letter, or two near
+// ones), as a score.
+Score typoScore(std::u32string_view q, std::u32string_view key, int edits) {
+    // Most keys are far from the query: a quick look before weighing the edits.
+    const bool oneEdit = edits == 1;
+    const bool wholeFits = oneEdit ? oneEditAway(q, key, true)
+                                   : key.size() + 1 >= q.size() && key.size() <= q.size() + 1;
+    if (const int cost = wholeFits ? editCost(q, key, true, FullTypo, edits) : NoEdit;
+        cost != NoEdit)
+        return score(MatchKind::Typo, cost <= NearestTypo ? TypoWholeNearest
+                                      : cost < FullTypo   ? TypoWholeNear
+                                                          : TypoWhole);
+    if (q.size() >= TypoPrefixMinimum && (!oneEdit || oneEditAway(q, key, false)))
+        if (const int cost = editCost(q, key, false, FullTypo, edits); cost != NoEdit)
+            return score(MatchKind::Typo, cost < FullTypo ? TypoBeginningNear : TypoBeginning);
+    return NoScore;
+}
 
 // Where the query stands in a key: the whole key, its beginning, inside, or not at all.
 enum class Place { Whole, Beginning, Inside, None };
@@ -327,6 +494,14 @@ Place place(std::u32string_view text, std::u32string_view q) {
     return text.size() == q.size() ? Place::Whole : Place::Beginning;
 }
 
+// True when q stands in a romanisation where one of its syllables begins.
+bool startsAtSyllable(std::u32string_view text, std::u32string_view q, std::uint64_t starts) {
+    for (std::size_t at = text.find(q); at != std::u32string_view::npos; at = text.find(q, at + 1))
+        if (at >= 64 || (starts >> at & 1) != 0)
+            return true;
+    return false;
+}
+
 // The score of one key, or NoScore. A typo is looked for only where the target has
 // no better match yet.
 Score matchKey(const Query& q, const Key& key, std::u32string_view text, bool typoWanted) {
@@ -336,19 +511,26 @@ Score matchKey(const Query& q, const Key& key, std::u32string_view text, bool ty
     case KeyType::LabelBase: // found as the beginning of the whole label
         return NoScore;
     case KeyType::Letters: {
-        if (!q.hangul || q.initialsOnly || (q.lettersMask & ~mask) != 0)
+        if (!q.hangul || q.initialsOnly)
             return NoScore;
-        switch (place(text, q.letters)) {
-        case Place::Whole:
-            return score(MatchKind::Sound, 0);
-        case Place::Beginning:
-            return score(MatchKind::Sound, text.size() - q.letters.size() <= 2 ? 1 : 2);
-        case Place::Inside:
-            return score(MatchKind::Sound, 3);
-        case Place::None:
-            return NoScore;
+        const std::uint64_t missing = q.lettersMask & ~mask;
+        if (missing == 0) {
+            switch (place(text, q.letters)) {
+            case Place::Whole:
+                return score(MatchKind::Sound, 0);
+            case Place::Beginning:
+                return score(MatchKind::Sound, text.size() - q.letters.size() <= 2 ? 1 : 2);
+            case Place::Inside:
+                return score(MatchKind::Sound, 3);
+            case Place::None:
+                break;
+            }
         }
-        return NoScore;
+        // One letter of a word of two syllables or more: 켈벤 for 켈빈, 리털 for 리터.
+        if (!typoWanted || q.syllables < TypoSyllables || std::popcount(missing) > 2 ||
+            text.size() + 2 < q.letters.size())
+            return NoScore;
+        return typoScore(q.letters, text, 2);
     }
     case KeyType::Initials: {
         if (!q.initialsOnly || (q.lettersMask & ~mask) != 0)
@@ -404,7 +586,11 @@ Score matchKey(const Query& q, const Key& key, std::u32string_view text, bool ty
         inside = score(MatchKind::Sound, 3);
         break;
     }
-    switch (missing != 0 ? Place::None : place(text, q.text)) {
+    Place at = missing != 0 ? Place::None : place(text, q.text);
+    if (at == Place::Inside && type == KeyType::Roman &&
+        !startsAtSyllable(text, q.text, key.starts))
+        at = Place::None; // "psu" is not inside heup-su-seol-lyang
+    switch (at) {
     case Place::Whole:
         return whole;
     case Place::Beginning:
@@ -416,10 +602,13 @@ Score matchKey(const Query& q, const Key& key, std::u32string_view text, bool ty
         break;
     }
     if (typoWanted && q.text.size() >= TypoMinimum && text.size() + 1 >= q.text.size()) {
+        if (!q.hangul)
+            return typoScore(q.text, text, 1);
+        // A whole Hangul syllable wrong, after the typos of one letter.
         if (oneEditAway(q.text, text, true))
-            return score(MatchKind::Typo, 0);
+            return score(MatchKind::Typo, TypoWholeSyllable);
         if (q.text.size() >= TypoPrefixMinimum && oneEditAway(q.text, text, false))
-            return score(MatchKind::Typo, 1);
+            return score(MatchKind::Typo, TypoBeginningSyllable);
     }
     return NoScore;
 }
@@ -428,7 +617,23 @@ struct Found {
     std::uint32_t target;
     Score score;
     std::string_view source;
+    bool caseExact; // the query's letters stand in the name with their case
 };
+
+// True when the query, its case kept, stands in the key's source: "K" in "절대[K]",
+// not in "km". Only Latin letters have case; a query without them is always exact.
+bool caseExact(const Query& q, const Key& key) {
+    if (!q.latinLetters || key.type == KeyType::Roman || key.type == KeyType::Letters ||
+        key.type == KeyType::Initials)
+        return true;
+    return index().casedSource(key).find(q.cased) != std::u32string_view::npos;
+}
+
+// How well a key fits, best first: the kind of match, then the letters' case ("G" is
+// G(Gauss) before g), then the step within the kind.
+std::tuple<MatchKind, bool, Score> fitOf(Score s, bool caseExact) {
+    return {kindOf(s), !caseExact, s};
+}
 
 // Every target the name matches, in catalogue order, each with its best score.
 std::vector<Found> matchName(const Query& q, bool rowsOnly) {
@@ -442,14 +647,15 @@ std::vector<Found> matchName(const Query& q, bool rowsOnly) {
                 ++i;
             continue;
         }
-        Found best{target, NoScore, {}};
+        Found best{target, NoScore, {}, false};
         for (; i < keys.size() && keys[i].target == target; ++i) {
             const Score s =
                 matchKey(q, keys[i], idx.text(keys[i]), best.score > score(MatchKind::Typo, 0));
-            if (s < best.score) {
-                best.score = s;
-                best.source = keys[i].source;
-            }
+            if (s == NoScore || kindOf(s) > kindOf(best.score))
+                continue;
+            const bool exact = caseExact(q, keys[i]);
+            if (best.score == NoScore || fitOf(s, exact) < fitOf(best.score, best.caseExact))
+                best = {target, s, keys[i].source, exact};
         }
         if (best.score != NoScore)
             found.push_back(best);
@@ -469,56 +675,40 @@ Match toMatch(const Found& f) {
     return m;
 }
 
-// Where a query may split into two names: around "→", "->", ">" or " to " when it
-// holds one of these, else at each run of blanks.
-std::vector<std::pair<std::string_view, std::string_view>> splits(std::string_view query) {
-    std::vector<std::pair<std::string_view, std::string_view>> out;
-    const auto trimmed = [](std::string_view s) {
-        while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-            s.remove_prefix(1);
-        while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-            s.remove_suffix(1);
-        return s;
-    };
-    const auto add = [&](std::size_t at, std::size_t length) {
-        const std::string_view left = trimmed(query.substr(0, at));
-        const std::string_view right = trimmed(query.substr(at + length));
-        if (!left.empty() && !right.empty())
-            out.emplace_back(left, right);
-    };
-    static constexpr std::string_view Arrows[] = {"\u2192", "->", ">"};
-    for (const std::string_view arrow : Arrows)
-        for (std::size_t at = query.find(arrow); at != std::string_view::npos;
-             at = query.find(arrow, at + arrow.size()))
-            if (!(arrow == ">" && at > 0 && query[at - 1] == '-'))
-                add(at, arrow.size());
-    for (std::size_t at = 0; at + 4 <= query.size(); ++at) {
-        const std::string_view w = query.substr(at, 4);
-        if (w[0] == ' ' && (w[1] == 't' || w[1] == 'T') && (w[2] == 'o' || w[2] == 'O') &&
-            w[3] == ' ')
-            add(at, 4);
-    }
-    if (!out.empty())
-        return out;
-    // Two names seldom take more than a few words; a long text is no pair.
-    constexpr std::size_t MostBlankSplits = 8;
-    for (std::size_t at = 0; at < query.size() && out.size() < MostBlankSplits; ++at) {
-        if (query[at] != ' ' && query[at] != '\t')
-            continue;
-        std::size_t end = at;
-        while (end < query.size() && (query[end] == ' ' || query[end] == '\t'))
-            ++end;
-        add(at, end - at);
-        at = end;
-    }
-    return out;
-}
-
+// A result and what orders it, compared in this order: the kind of its rank (of a
+// pair, its worse name's), the names matched with their case, the rank, singles
+// before pairs, a pair's worse name's own score and both scores together, the units
+// commonly meant, catalogue order.
 struct Ranked {
     Match match;
-    Score score;
+    Score rank;
+    bool pair;
+    Score worse;
+    Score sum;
+    int caseMisses;
+    int notPreferred;
     std::size_t order;
+
+    auto key() const {
+        return std::tuple(kindOf(rank), caseMisses, rank, pair, worse, sum, notPreferred, order);
+    }
 };
+
+// How a name ranks as one side of a pair: a whole alias fits a measure as well as a
+// label does ("F" of 화씨 beside "K" beats the beginnings of "ft" and "km").
+Score pairRank(Score s) {
+    return s == score(MatchKind::Alias, 0) ? score(MatchKind::ExactLabel, 3) : s;
+}
+
+bool preferred(const Found& f) {
+    return index().targets()[f.target].preferred;
+}
+
+void addSingles(const std::vector<Found>& found, std::vector<Ranked>& out) {
+    for (const Found& f : found)
+        out.push_back({toMatch(f), f.score, false, f.score, 0, f.caseExact ? 0 : 1,
+                       preferred(f) ? 0 : 1, out.size()});
+}
 
 void addPairs(std::string_view left, std::string_view right, std::vector<Ranked>& out) {
     const std::optional<Query> ql = makeQuery(left);
@@ -528,6 +718,7 @@ void addPairs(std::string_view left, std::string_view right, std::vector<Ranked>
     const std::vector<Found> a = matchName(*ql, true);
     const std::vector<Found> b = matchName(*qr, true);
     const std::vector<Target>& targets = index().targets();
+    const auto fit = [](const Found& f) { return fitOf(f.score, f.caseExact); };
 
     // Within each measure, the best rows of either side.
     std::size_t i = 0, j = 0;
@@ -543,16 +734,16 @@ void addPairs(std::string_view left, std::string_view right, std::vector<Ranked>
             continue;
         }
         std::size_t iEnd = i, jEnd = j;
-        Score bestA = NoScore, bestB = NoScore;
+        std::tuple<MatchKind, bool, Score> bestA = fitOf(NoScore, false), bestB = bestA;
         for (; iEnd < a.size() && targets[a[iEnd].target].measure == ma; ++iEnd)
-            bestA = std::min(bestA, a[iEnd].score);
+            bestA = std::min(bestA, fit(a[iEnd]));
         for (; jEnd < b.size() && targets[b[jEnd].target].measure == ma; ++jEnd)
-            bestB = std::min(bestB, b[jEnd].score);
+            bestB = std::min(bestB, fit(b[jEnd]));
         for (std::size_t x = i; x < iEnd; ++x) {
-            if (a[x].score != bestA)
+            if (fit(a[x]) != bestA)
                 continue;
             for (std::size_t y = j; y < jEnd; ++y) {
-                if (b[y].score != bestB || a[x].target == b[y].target)
+                if (fit(b[y]) != bestB || a[x].target == b[y].target)
                     continue;
                 Match m = toMatch(a[x]);
                 const Match second = toMatch(b[y]);
@@ -560,12 +751,32 @@ void addPairs(std::string_view left, std::string_view right, std::vector<Ranked>
                 m.toLabel = second.label;
                 m.toKind = second.kind;
                 m.toMatched = second.matched;
-                out.push_back({m, std::max(bestA, bestB), out.size()});
+                out.push_back({m, std::max(pairRank(a[x].score), pairRank(b[y].score)), true,
+                               std::max(a[x].score, b[y].score), a[x].score + b[y].score,
+                               (a[x].caseExact ? 0 : 1) + (b[y].caseExact ? 0 : 1),
+                               (preferred(a[x]) ? 0 : 1) + (preferred(b[y]) ? 0 : 1), out.size()});
             }
         }
         i = iEnd;
         j = jEnd;
     }
+}
+
+bool isName(std::string_view utf8) {
+    const std::optional<std::u32string> folded = foldName(utf8);
+    return folded && index().isName(*folded);
+}
+
+// True when the query read whole is a name or begins one: "열 전도율" is the measure
+// 열전도율, not ten of something.
+bool namesSomething(std::string_view query) {
+    const std::optional<Query> q = makeQuery(query);
+    if (!q)
+        return false;
+    const std::vector<Found> found = matchName(*q, false);
+    return std::any_of(found.begin(), found.end(), [](const Found& f) {
+        return f.score <= score(MatchKind::MeasureName, StepsPerKind - 1);
+    });
 }
 
 enum class Exactness { WholeLabel, LabelPart, Alias, Romanisation, SharedBase, None };
@@ -594,20 +805,44 @@ Exactness exactness(const Key& key, std::u32string_view name) {
 
 } // namespace
 
-std::vector<Match> find(std::string_view query, std::size_t limit) {
-    std::vector<Ranked> ranked;
-    if (const std::optional<Query> q = makeQuery(query)) {
-        for (const Found& f : matchName(*q, false))
-            ranked.push_back({toMatch(f), f.score, ranked.size()});
+FindResult findWithValue(std::string_view query, std::size_t limit, NumberFormat format) {
+    FindResult result;
+    query = capQuery(query);
+    std::string_view names = query;
+    if (std::optional<LeadingValue> v = leadingValue(query, format);
+        v && !(v->numeral && namesSomething(query))) {
+        result.value = std::move(v->value);
+        result.valueText = v->typed;
+        names = v->rest;
     }
-    for (const auto& [left, right] : splits(query))
+
+    std::vector<Ranked> ranked;
+    if (const std::optional<Query> q = makeQuery(names)) {
+        std::vector<Found> found = matchName(*q, false);
+        // "평은", "m2로" while the second name is still to come: without the particle
+        // when that matches better.
+        if (const std::string_view bare = withoutParticle(names, isName); bare != names)
+            if (const std::optional<Query> qb = makeQuery(bare)) {
+                std::vector<Found> other = matchName(*qb, false);
+                const auto best = [](const std::vector<Found>& f) {
+                    Score s = NoScore;
+                    for (const Found& x : f)
+                        s = std::min(s, x.score);
+                    return s;
+                };
+                if (best(other) < best(found))
+                    found = std::move(other);
+            }
+        addSingles(found, ranked);
+    }
+    for (const auto& [left, right] : splitNames(names, isName))
         addPairs(left, right, ranked);
 
     std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const Ranked& x, const Ranked& y) { return x.score < y.score; });
+                     [](const Ranked& x, const Ranked& y) { return x.key() < y.key(); });
     // A pair found through several splits is kept once, at its best.
     std::unordered_set<std::uint64_t> pairs;
-    std::vector<Match> out;
+    std::vector<Match>& out = result.matches;
     out.reserve(ranked.size());
     for (const Ranked& r : ranked) {
         const Match& m = r.match;
@@ -620,7 +855,11 @@ std::vector<Match> find(std::string_view query, std::size_t limit) {
         if (limit != 0 && out.size() == limit)
             break;
     }
-    return out;
+    return result;
+}
+
+std::vector<Match> find(std::string_view query, std::size_t limit) {
+    return findWithValue(query, limit).matches;
 }
 
 std::vector<std::size_t> candidateRows(int code, std::string_view name) {

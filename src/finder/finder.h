@@ -8,14 +8,21 @@
 // "평" all find 평), by initial consonants ("ㄷㅂ" finds 단보) and by its Revised
 // Romanization ("pyeong", "giri" or "gili" for 길이). English names and everyday
 // abbreviations come from the catalogue's alias table ("sq ft", "kWh", "celsius").
-// One typo is tolerated, ranked last.
+// One typo is tolerated, ranked last: in Hangul one letter (jamo) of a word of two
+// syllables or more, a tense or plain consonant (ㅅ/ㅆ) or ㅐ/ㅔ counting half; in
+// Latin letters one letter wrong, missing, extra or two swapped, a key next to the
+// right one on a QWERTY keyboard first.
 //
-// A query of two names joined by a blank, "→", "->", ">" or " to " ("평 m2",
-// "psi to kPa") also yields pairs of rows within one measure.
+// A query of two names joined by a blank or a connective ("→", "->", ">", "to",
+// "in", "에서 … 로", "은 몇", "을", a trailing "로") also yields pairs of rows within
+// one measure, ranked by how well both names fit it. A number before the names
+// ("25평", "3 돈 g", "두 근") is the value the query carries, not a name. Only the
+// first MaxQueryLength code points of a query are read.
 #pragma once
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -53,12 +60,40 @@ struct Match {
     bool isPair() const { return toRow.has_value(); }
 };
 
-// All matches of a query over the whole catalogue, best first; ties keep catalogue
-// order (measure code, then row; a measure before its rows). At most `limit` results
-// when limit is not 0. A pair ranks as the worse of its two names and, at equal
-// rank, after the single matches; within each measure it pairs the best rows for
-// either name. An empty or blank query finds nothing. The query is UTF-8; invalid
-// UTF-8 finds nothing.
+// The finder reads this many code points of a query; the rest is ignored.
+constexpr std::size_t MaxQueryLength = 256;
+
+// How the caller's locale writes numbers: the engine's decimal separator and the
+// thousands separator a user may type in a value ('\0' for none; one equal to the
+// decimal separator counts as none).
+struct NumberFormat {
+    char decimalSeparator = '.';
+    char thousandsSeparator = ',';
+};
+
+// The matches of a query and the value it carried.
+struct FindResult {
+    std::vector<Match> matches;
+    // The number typed before the names, for the engine to read: sign, digits, the
+    // decimal separator as typed, exponent; thousands separators left out ("1000" of
+    // "1,000 kg"); a numeral word as digits ("2" of "두 근"). Empty when none.
+    std::string value;
+    std::string_view valueText; // the value as typed, a part of the query ("1,000", "두")
+};
+
+// All matches of a query over the whole catalogue, best first: by MatchKind, then
+// with the letters' case before without ("K" is kelvin before km, "G" the gauss
+// before g), then by the finer step within the kind; ties go to the unit commonly
+// meant (the preferences table: the metric ton of "ton"), then keep catalogue order
+// (measure code, then row; a measure before its rows). At most `limit` results when
+// limit is not 0. A pair ranks as the worse of its two names, a whole alias counting
+// as an exact label, and, at equal rank, after the single matches; within each
+// measure it pairs the best rows for either name. An empty or blank query finds
+// nothing. The query is UTF-8; invalid UTF-8 finds nothing. A value before the names
+// is left out of the matching and returned; valueText points into `query`.
+FindResult findWithValue(std::string_view query, std::size_t limit = 0, NumberFormat format = {});
+
+// The matches of findWithValue(), the value left aside.
 std::vector<Match> find(std::string_view query, std::size_t limit = 0);
 
 // The rows of measure `code` that `name` names exactly, after the folding the finder

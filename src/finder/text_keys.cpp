@@ -93,10 +93,12 @@ void append(std::u32string& out, std::string_view ascii) {
         out += static_cast<char32_t>(c);
 }
 
-std::u32string romanize(std::u32string_view text, bool bySound) {
+std::u32string romanize(std::u32string_view text, bool bySound, std::uint64_t* starts) {
     std::u32string out;
     out.reserve(text.size() * 3);
     for (std::size_t i = 0; i < text.size(); ++i) {
+        if (starts != nullptr && out.size() < 64)
+            *starts |= std::uint64_t{1} << out.size();
         if (!isHangulSyllable(text[i])) {
             out += text[i];
             continue;
@@ -161,15 +163,18 @@ bool hasHangul(std::u32string_view text) {
     return false;
 }
 
-std::optional<std::u32string> foldName(std::string_view utf8) {
+namespace {
+
+std::optional<std::u32string> fold(std::string_view utf8, bool caseFold) {
     // ASCII is its own normal form; folding it is lowering its capitals.
     if (std::all_of(utf8.begin(), utf8.end(),
                     [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
         std::u32string out;
         out.reserve(utf8.size());
         for (const char c : utf8) {
-            const char32_t folded = c >= 'A' && c <= 'Z' ? static_cast<char32_t>(c - 'A' + 'a')
-                                                         : static_cast<char32_t>(c);
+            const char32_t folded = caseFold && c >= 'A' && c <= 'Z'
+                                        ? static_cast<char32_t>(c - 'A' + 'a')
+                                        : static_cast<char32_t>(c);
             if (!ignored(folded))
                 out += folded;
         }
@@ -180,7 +185,7 @@ std::optional<std::u32string> foldName(std::string_view utf8) {
         reinterpret_cast<const utf8proc_uint8_t*>(utf8.data()),
         static_cast<utf8proc_ssize_t>(utf8.size()), &mapped,
         static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE | UTF8PROC_COMPAT |
-                                       UTF8PROC_CASEFOLD | UTF8PROC_IGNORE));
+                                       (caseFold ? UTF8PROC_CASEFOLD : 0) | UTF8PROC_IGNORE));
     if (length < 0)
         return std::nullopt;
     std::u32string out;
@@ -198,6 +203,16 @@ std::optional<std::u32string> foldName(std::string_view utf8) {
     }
     std::free(mapped);
     return out;
+}
+
+} // namespace
+
+std::optional<std::u32string> foldName(std::string_view utf8) {
+    return fold(utf8, true);
+}
+
+std::optional<std::u32string> foldKeepingCase(std::string_view utf8) {
+    return fold(utf8, false);
 }
 
 std::u32string hangulLetters(std::u32string_view text) {
@@ -248,12 +263,12 @@ bool onlyConsonants(std::u32string_view text) {
     return true;
 }
 
-std::u32string romanizeByLetters(std::u32string_view text) {
-    return romanize(text, false);
+std::u32string romanizeByLetters(std::u32string_view text, std::uint64_t* starts) {
+    return romanize(text, false, starts);
 }
 
-std::u32string romanizeBySound(std::u32string_view text) {
-    return romanize(text, true);
+std::u32string romanizeBySound(std::u32string_view text, std::uint64_t* starts) {
+    return romanize(text, true, starts);
 }
 
 std::string toUtf8(std::u32string_view text) {

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QImage>
 #include <QKeySequence>
 #include <QPointer>
 #include <QPushButton>
@@ -86,6 +87,27 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 limit) {
     return result;
 }
 
+// What the page is given for a picture it may not show: a blank one, a single
+// transparent pixel. Not an empty value: for a resource that is no picture the
+// page would load the picture itself, by its name, from wherever that leads (an
+// absolute path, or one relative to the working folder).
+QImage blankPicture() {
+    QImage image(1, 1, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// A resource read: a picture as the picture its bytes hold, or the blank one
+// when they hold none (so that the page does not try the name itself either);
+// anything else as its bytes.
+QVariant loaded(int type, const QByteArray& data) {
+    if (type != QTextDocument::ImageResource) {
+        return data;
+    }
+    const QImage image = QImage::fromData(data);
+    return image.isNull() ? QVariant(blankPicture()) : QVariant(image);
+}
+
 bool isInsideFolder(const QString& realPath, const QString& folder) {
     if (folder.isEmpty()) {
         return false;
@@ -103,11 +125,19 @@ void THelpBrowser::setHelpFile(const QString& helpFile) {
 }
 
 QVariant THelpBrowser::loadResource(int type, const QUrl& name) {
-    // What is refused is an empty value, not a null one: for a null one the
-    // document would go and read the file itself.
-    const QVariant refused = QVariant(QByteArray());
+    // What is refused is a value, never a null one: for a null one the document
+    // would go and read the file itself.
+    const QVariant refused =
+        type == QTextDocument::ImageResource ? QVariant(blankPicture()) : QVariant(QByteArray());
     if (name.scheme() == QLatin1String("qrc")) {
-        return QTextBrowser::loadResource(type, name); // built into the program
+        // Built into the program. Read here rather than by the text browser, which
+        // looks for a relative name in its search paths.
+        QFile resource(QLatin1Char(':') + name.path());
+        if (!resource.open(QIODevice::ReadOnly)) {
+            return refused;
+        }
+        const QByteArray data = resource.read(HelpResourceLimit + 1);
+        return data.size() > HelpResourceLimit ? refused : loaded(type, data);
     }
     QUrl url = name;
     if (url.isRelative()) {
@@ -127,8 +157,8 @@ QVariant THelpBrowser::loadResource(int type, const QUrl& name) {
             return refused;
         }
     }
-    std::optional<QByteArray> data = readRegularFile(realPath, HelpResourceLimit);
-    return data ? QVariant(*std::move(data)) : refused;
+    const std::optional<QByteArray> data = readRegularFile(realPath, HelpResourceLimit);
+    return data ? loaded(type, *data) : refused;
 }
 
 void setApplicationHelpFile(const QString& path) {

@@ -25,7 +25,9 @@ QString applicationHelpFile();
 // shows: regular files of at most HelpResourceLimit bytes whose real path (links
 // and ".." resolved) lies inside the help file's folder, and resources built into
 // the program ("qrc:"). Anything else (another folder, a FIFO, a device, the
-// network) is not read and shows as missing.
+// network, a file that holds no picture) is not read and shows as nothing: the
+// page gets a blank picture for it, so that no other loader looks for the name
+// (by an absolute path, or in the working folder). No search paths are set.
 class THelpBrowser : public QTextBrowser {
     Q_OBJECT
 public:

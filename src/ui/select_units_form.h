@@ -23,18 +23,18 @@ public:
     // The program's instance, or null before it is created.
     static TFormSelectUnits* instance();
 
-    QPushButton* OKBtn = nullptr;
-    QPushButton* CancelBtn = nullptr;
-    QListWidget* LBSrcUnits = nullptr;
-    QLabel* Panel1 = nullptr;
-    QListWidget* LBSelUnits = nullptr;
-    QLabel* Panel2 = nullptr;
-    QPushButton* BtnSelect = nullptr;
-    QPushButton* BtnReset = nullptr;
-    QFrame* Panel3 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label2 = nullptr;
+    QPushButton* OKBtn = nullptr;      // "확인": saves the picks and closes
+    QPushButton* CancelBtn = nullptr;  // "취소": closes, nothing saved
+    QListWidget* LBSrcUnits = nullptr; // the 54 measures to pick from
+    QLabel* Panel1 = nullptr;          // heading "도량형 목록" above them
+    QListWidget* LBSelUnits = nullptr; // the measures picked so far
+    QLabel* Panel2 = nullptr;          // heading "선택된 도량형" above them
+    QPushButton* BtnSelect = nullptr;  // "선  택": picks the highlighted measure
+    QPushButton* BtnReset = nullptr;   // "재설정": starts the choice again
+    QFrame* Panel3 = nullptr;          // the framed help lines at the bottom
+    QLabel* Label1 = nullptr;          // its first help line
+    QLabel* Label3 = nullptr;          // its second help line
+    QLabel* Label2 = nullptr;          // its third help line
 
     // Each showing starts from an empty choice.
     void FormActivate();

@@ -51,6 +51,15 @@ TEST(TerminalText, ControlCharactersBecomeEscapes) {
         {"\xf4\x90\x80\x80", "\\364\\220\\200\\200"},
         {"\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},
         {"\xfe\xff", "\\376\\377"},
+        // The bidirectional controls, which reorder what the terminal shows:
+        // the marks U+200E and U+200F, the embeddings and overrides U+202A..U+202E
+        // and the isolates U+2066..U+2069, byte by byte; their neighbours stay.
+        {"a\u200e\u200fb", "a\\342\\200\\216\\342\\200\\217b"},
+        {"\u202a\u202b\u202c\u202d\u202e",
+         "\\342\\200\\252\\342\\200\\253\\342\\200\\254\\342\\200\\255\\342\\200\\256"},
+        {"\u2066\u2067\u2068\u2069",
+         "\\342\\201\\246\\342\\201\\247\\342\\201\\250\\342\\201\\251"},
+        {"\u200d\u2010\u2029\u202f\u2065\u206a", "\u200d\u2010\u2029\u202f\u2065\u206a"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.text));
@@ -169,6 +178,14 @@ TEST(Program, ReportsOnATerminalShowControlCharactersAsEscapes) {
          "lists its rows and labels\n",
          "telvaro-cli: unknown unit '\\033[31mkm' for measure 1 (길이); 'telvaro-cli units 1' "
          "lists its rows and labels\n",
+         2},
+        // A unit name that the terminal would show turned round.
+        {{"convert", "길이", "0", "\u202ekm"},
+         "",
+         "telvaro-cli: unknown unit '\u202ekm' for measure 1 (길이); 'telvaro-cli units 1' "
+         "lists its rows and labels\n",
+         "telvaro-cli: unknown unit '\\342\\200\\256km' for measure 1 (길이); 'telvaro-cli "
+         "units 1' lists its rows and labels\n",
          2},
         {{"\033c"},
          "",

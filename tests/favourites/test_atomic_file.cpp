@@ -3,6 +3,7 @@
 #include "favourites/atomic_file.h"
 #include "favourites_fixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <set>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -80,4 +82,37 @@ TEST_F(AtomicFile, FailureKeepsTheOldFileAndLeavesNoTemporary) {
     }
     EXPECT_EQ(entries(), "Folder MostUse.Tlv");
     EXPECT_EQ(contents(file), "old");
+}
+
+// Two programs saving the same file at once, over and over: every save of each
+// succeeds, the file holds what one of them wrote last, and no temporary file is
+// left. (Each save removes the stale temporary files of earlier saves; one still
+// writing or renaming its own is not stale.)
+TEST_F(AtomicFile, TwoProgramsSavingAtOnce) {
+    const fs::path file = dir / "MostUse.Tlv";
+    constexpr int Saves = 300;
+    const auto saveRepeatedly = [&](const std::string& bytes) {
+        int failures = 0;
+        for (int k = 0; k < Saves; ++k) {
+            try {
+                replaceFileAtomically(file.string(), bytes);
+            } catch (const InOutError&) {
+                ++failures;
+            }
+        }
+        return failures;
+    };
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0)
+        ::_exit(std::min(saveRepeatedly("1\r\nB\r\n2\r\n"), 100));
+    const int failures = saveRepeatedly("1\r\nA\r\n1\r\n");
+    int status = 0;
+    ASSERT_EQ(::waitpid(other, &status, 0), other);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(failures, 0) << "saves of this program that failed";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "saves of the other program that failed";
+    const std::string last = contents(file);
+    EXPECT_TRUE(last == "1\r\nA\r\n1\r\n" || last == "1\r\nB\r\n2\r\n") << last;
+    EXPECT_EQ(entries(), "MostUse.Tlv");
 }

@@ -5,6 +5,7 @@
 #include "favourites_fixture.h"
 
 #include <cerrno>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -206,36 +207,54 @@ TEST(UntrustedFiles, LinksAreFollowedOnlyToTheUsersOwnRegularFile) {
     }
 }
 
-// A save killed half-way leaves its temporary file "MostUse.Tlv.XXXXXX" behind;
-// the next save removes every such file of the user's that no save still writes
-// (a writing save holds a lock on its file), and nothing else: not a name of small
-// letters only, which reads as a word the user chose.
-TEST(UntrustedFiles, SaveRemovesStaleTemporaryFiles) {
+// Sets a file's time of last change a while back (without following a link).
+void age(const fs::path& path, int seconds) {
+    timespec times[2];
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= seconds;
+    times[1] = times[0];
+    EXPECT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+}
+
+// A save killed half-way leaves its temporary file
+// ".telvaro-saving.MostUse.Tlv.XXXXXX" behind; the next save removes such a file
+// of the user's once it is a minute old and no save still writes it (a writing
+// save holds a lock on its file). Nothing else goes: not a file without the
+// marker, which may be a copy the user made ("MostUse.Tlv.241231"), however
+// much it looks like a temporary file of an earlier version.
+TEST(UntrustedFiles, SaveRemovesOnlyItsOwnStaleTemporaryFiles) {
     const Users users;
     const Folder shared(true);
     const fs::path& dir = shared.path;
-    const auto plant = [&](const std::string& name, bool bySaver) {
+    const std::string marked = ".telvaro-saving.MostUse.Tlv.";
+    const auto plant = [&](const std::string& name, bool bySaver, int ageSeconds = 120) {
         put(dir / name, "partial");
         users.own(dir / name, bySaver);
+        age(dir / name, ageSeconds);
     };
-    plant("MostUse.Tlv.Ab3xYz", true);  // stale: removed
-    plant("MostUse.Tlv.q0Q0q0", true);  // stale: removed
-    plant("MostUse.Tlv.Qr7kLm", true);  // a save in progress: kept
-    plant("MostUse.Tlv.Ab3xY", true);   // not the pattern: kept
-    plant("MostUse.Tlv.Ab3xYz7", true); // kept
-    plant("MostUse.Tlv.ab-3xY", true);  // kept
-    plant("MostUse.Tlv.backup", true);  // a word, not a random name: kept
-    plant("Other.Tlv.Ab3xYz", true);    // kept
-    fs::create_symlink(dir / "Other.Tlv.Ab3xYz", dir / "MostUse.Tlv.Zz9Zz9"); // kept
-    users.own(dir / "MostUse.Tlv.Zz9Zz9", true);
-    fs::create_directory(dir / "MostUse.Tlv.Dd4Dd4"); // kept
+    plant(marked + "Ab3xYz", true);                  // stale: removed
+    plant(marked + "backup", true);                  // stale: removed
+    plant(marked + "Qr7kLm", true);                  // a save in progress: kept
+    plant(marked + "Nw5Nw5", true, 5);               // made a moment ago: kept
+    plant(marked + "Ab3xY", true);                   // not the pattern: kept
+    plant(marked + "Ab3xYz7", true);                 // kept
+    plant(marked + "ab-3xY", true);                  // kept
+    plant(".telvaro-saving.Other.Tlv.Ab3xYz", true); // another file's: kept
+    // The user's own copies, whatever their names: kept.
+    for (const char* copy :
+         {"MostUse.Tlv.241231", "MostUse.Tlv.BACKUP", "MostUse.Tlv.backup", "MostUse.Tlv.Ab3xYz"})
+        plant(copy, true);
+    fs::create_symlink(dir / "MostUse.Tlv.Ab3xYz", dir / (marked + "Zz9Zz9")); // kept
+    users.own(dir / (marked + "Zz9Zz9"), true);
+    fs::create_directory(dir / (marked + "Dd4Dd4")); // kept
+    age(dir / (marked + "Dd4Dd4"), 120);
     if (users.other)
-        plant("MostUse.Tlv.Oo1Oo1", false); // another user's: kept
+        plant(marked + "Oo1Oo1", false); // another user's: kept
     put(dir / "MostUse.Tlv", "1\r\nold\r\n3\r\n");
     users.own(dir / "MostUse.Tlv", true);
 
     // The lock of a save still writing its temporary file.
-    const int writing = ::open((dir / "MostUse.Tlv.Qr7kLm").c_str(), O_RDONLY | O_CLOEXEC);
+    const int writing = ::open((dir / (marked + "Qr7kLm")).c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(writing, 0);
     ASSERT_EQ(::flock(writing, LOCK_EX), 0);
 
@@ -248,13 +267,195 @@ TEST(UntrustedFiles, SaveRemovesStaleTemporaryFiles) {
     for (const auto& entry : fs::directory_iterator(dir))
         left.insert(entry.path().filename().string());
     std::set<std::string> expected = {
-        "MostUse.Tlv",         "MostUse.Tlv.Qr7kLm", "MostUse.Tlv.Ab3xY",
-        "MostUse.Tlv.Ab3xYz7", "MostUse.Tlv.ab-3xY", "MostUse.Tlv.backup",
-        "Other.Tlv.Ab3xYz",    "MostUse.Tlv.Zz9Zz9", "MostUse.Tlv.Dd4Dd4",
+        "MostUse.Tlv",
+        marked + "Qr7kLm",
+        marked + "Nw5Nw5",
+        marked + "Ab3xY",
+        marked + "Ab3xYz7",
+        marked + "ab-3xY",
+        ".telvaro-saving.Other.Tlv.Ab3xYz",
+        "MostUse.Tlv.241231",
+        "MostUse.Tlv.BACKUP",
+        "MostUse.Tlv.backup",
+        "MostUse.Tlv.Ab3xYz",
+        marked + "Zz9Zz9",
+        marked + "Dd4Dd4",
     };
     if (users.other)
-        expected.insert("MostUse.Tlv.Oo1Oo1");
+        expected.insert(marked + "Oo1Oo1");
     EXPECT_EQ(left, expected);
+}
+
+// A link to a folder on the way to the favourites file, wherever it stands (in
+// the path itself, or in the target of the user's own link), is followed only
+// when it belongs to the user or to the superuser. Another user's is refused
+// with "File access denied", by a save and by the reading at start alike, and
+// nothing changes: no file written, no folder made behind it.
+TEST(UntrustedFiles, FolderLinksOnTheWayBelongToTheUserOrTheSuperuser) {
+    const Users users;
+    // A user who is neither the saving user nor the superuser; no account needs
+    // to exist for a link to belong to it.
+    constexpr uid_t Stranger = 54321;
+    const struct {
+        const char* name;
+        bool needsOtherUser;
+        const char* linkOwner; // of the folder link shared/adir -> home/secret
+        const char* path;      // what the save is given, below the user's home
+        bool followed;
+    } cases[] = {
+        {"the user's link through another user's folder link", true, "stranger", "t/MostUse.Tlv",
+         false},
+        {"a path through another user's folder link", true, "stranger", "@SHARED@/adir/MostUse.Tlv",
+         false},
+        {"a missing folder behind another user's folder link", true, "stranger",
+         "@SHARED@/adir/new/MostUse.Tlv", false},
+        {"the user's link through the user's own folder link", false, "saver", "t/MostUse.Tlv",
+         true},
+        {"the user's link through the superuser's folder link", true, "root", "t/MostUse.Tlv",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsOtherUser && !users.other)
+            continue;
+        const Folder shared(true);
+        const Folder home(false);
+        users.own(home.path, true);
+        for (const char* folder : {"secret", "t"}) {
+            fs::create_directory(home.path / folder);
+            users.own(home.path / folder, true);
+        }
+        const fs::path secret = home.path / "secret" / "MostUse.Tlv";
+        put(secret, "1\r\nold\r\n3\r\n");
+        users.own(secret, true);
+        fs::create_symlink(home.path / "secret", shared.path / "adir");
+        const std::string owner = c.linkOwner;
+        if (::geteuid() == 0) {
+            const uid_t uid = owner == "saver" ? users.saver : owner == "root" ? 0 : Stranger;
+            ASSERT_EQ(::lchown((shared.path / "adir").c_str(), uid, 0), 0);
+        }
+        fs::create_symlink(shared.path / "adir" / "MostUse.Tlv", home.path / "t" / "MostUse.Tlv");
+        users.own(home.path / "t" / "MostUse.Tlv", true);
+        std::string given = c.path;
+        if (given.starts_with("@SHARED@"))
+            given.replace(0, 8, shared.path.string());
+        else
+            given = (home.path / given).string();
+
+        const auto everything = [&] {
+            std::set<std::string> names;
+            for (const fs::path& folder : {shared.path, home.path})
+                for (const auto& entry : fs::recursive_directory_iterator(folder))
+                    names.insert(entry.path().string());
+            return names;
+        };
+        const auto namesBefore = everything();
+        std::vector<FavouriteEntry> read{{"kept", 1}};
+        bool found = true;
+        std::string outcome;
+        asSaver(users, [&] {
+            found = loadFavouritesFile(given, read);
+            outcome = saveOutcome(given, {{"A", 7}});
+        });
+        EXPECT_EQ(everything(), namesBefore) << "no file or folder made or removed";
+        if (c.followed) {
+            EXPECT_TRUE(found);
+            EXPECT_EQ(describe(read), "[old|3]");
+            EXPECT_EQ(outcome, "saved");
+            EXPECT_EQ(contents(secret), "1\r\nA\r\n7\r\n");
+        } else {
+            EXPECT_FALSE(found) << "a refused link reads as no file";
+            EXPECT_EQ(describe(read), "[kept|1]");
+            EXPECT_EQ(outcome, "File access denied");
+            EXPECT_EQ(contents(secret), "1\r\nold\r\n3\r\n");
+        }
+    }
+}
+
+// A favourites file without its owner's write bit is not replaced, whoever
+// saves, the superuser included, whom the permission check lets write anything:
+// "File access denied", and the file stays as it is.
+TEST(UntrustedFiles, AFileItsOwnerMayNotWriteIsNotReplaced) {
+    const Users users;
+    const struct {
+        const char* name;
+        bool needsRoot;
+        bool bySuperuser; // saved by the superuser, else by the saving user
+        bool fileOfSaver; // the file belongs to the saving user, else to another
+        mode_t mode;
+    } cases[] = {
+        {"the user's read-only file", false, false, true, 0444},
+        {"the superuser's read-only file, saved by the superuser", true, true, false, 0444},
+        {"the user's read-only file, saved by the superuser", true, true, true, 0444},
+        {"another user's file that only others may write", true, false, false, 0466},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsRoot && (::geteuid() != 0 || !users.other))
+            continue;
+        const Folder dir(false);
+        ::chmod(dir.path.c_str(), 0777); // anyone may replace a file in it
+        const fs::path file = dir.path / "MostUse.Tlv";
+        put(file, "1\r\nold\r\n3\r\n");
+        users.own(file, c.fileOfSaver);
+        ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+        std::string outcome;
+        if (c.bySuperuser)
+            outcome = saveOutcome(file, {{"A", 7}});
+        else
+            asSaver(users, [&] { outcome = saveOutcome(file, {{"A", 7}}); });
+        EXPECT_EQ(outcome, "File access denied");
+        EXPECT_EQ(contents(file), "1\r\nold\r\n3\r\n");
+        struct stat info {};
+        ASSERT_EQ(::stat(file.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, c.mode);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);
+    }
+}
+
+// The replacing file takes the permission bits of the file it replaces, never
+// its setuid, setgid or sticky bit; from another user's file, never more for
+// others than the user's umask gives a file of theirs.
+TEST(UntrustedFiles, ModeOfAReplacedFile) {
+    const Users users;
+    const struct {
+        bool needsOtherUser;
+        bool fileOfSaver;
+        mode_t mode;
+        mode_t umask;
+        mode_t expected;
+    } cases[] = {
+        // mode, umask, mode after the save
+        {false, true, 0640, 022, 0640},  {false, true, 0666, 022, 0666},
+        {false, true, 06755, 022, 0755}, {false, true, 01644, 022, 0644},
+        {true, false, 06666, 022, 0664}, {true, false, 0666, 0, 0666},
+        {true, false, 0666, 002, 0664},  {true, false, 0666, 077, 0660},
+        {true, false, 02776, 022, 0774}, {true, false, 0647, 026, 0640},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << std::oct << "mode " << c.mode << ", umask " << c.umask
+                                          << (c.fileOfSaver ? ", the user's" : ", another's"));
+        if (c.needsOtherUser && !users.other)
+            continue;
+        const Folder dir(false);
+        ::chmod(dir.path.c_str(), 0777); // a shared folder that is not sticky
+        const fs::path file = dir.path / "MostUse.Tlv";
+        put(file, "1\r\nold\r\n3\r\n");
+        users.own(file, c.fileOfSaver);
+        ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+        std::string outcome;
+        asSaver(users, [&] {
+            const mode_t before = ::umask(c.umask);
+            outcome = saveOutcome(file, {{"A", 7}});
+            ::umask(before);
+        });
+        EXPECT_EQ(outcome, "saved");
+        EXPECT_EQ(contents(file), "1\r\nA\r\n7\r\n");
+        struct stat info {};
+        ASSERT_EQ(::stat(file.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, c.expected) << std::oct << (info.st_mode & 07777);
+        EXPECT_EQ(info.st_uid, users.saver);
+    }
 }
 
 // The reader takes at most the first FavouritesReadLimit bytes of a favourites

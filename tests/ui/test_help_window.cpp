@@ -60,9 +60,14 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-QByteArray pngPicture() {
+// The pictures of the help file's folder are red, those outside it magenta, so
+// that a page showing an outside picture tells by its pixels.
+const QColor InsideColour = Qt::red;
+const QColor OutsideColour = Qt::magenta;
+
+QByteArray pngPicture(const QColor& colour = InsideColour) {
     QImage image(7, 5, QImage::Format_RGB32);
-    image.fill(Qt::red);
+    image.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -76,9 +81,42 @@ bool isPicture(const QVariant& resource) {
     return !QImage::fromData(resource.toByteArray()).isNull();
 }
 
-bool isEmptyResource(const QVariant& resource) {
-    return resource.toByteArray().isEmpty() && !isPicture(resource);
+// A picture with nothing to see: what the window gives the page for a picture it
+// refuses, so that the page never looks for the picture anywhere else.
+bool isBlankPicture(const QVariant& resource) {
+    if (!resource.canConvert<QImage>())
+        return false;
+    const QImage image = resource.value<QImage>();
+    if (image.isNull())
+        return false;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).alpha() != 0)
+                return false;
+    return true;
 }
+
+bool shows(const QImage& shot, const QColor& colour) {
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixelColor(x, y).rgb() == colour.rgb())
+                return true;
+    return false;
+}
+
+// Makes folder the process's working folder until destroyed.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const QString& folder) : previous_(QDir::currentPath()) {
+        QDir::setCurrent(folder);
+    }
+    ~WorkingFolder() { QDir::setCurrent(previous_); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    QString previous_;
+};
 
 void closeHelpWindow() {
     if (THelpWindow* window = helpWindow()) {
@@ -95,36 +133,53 @@ class TestHelpWindow : public QObject {
 private slots:
     void cleanup() { closeHelpWindow(); }
 
-    // Each row: a picture the help file names, and whether the window loads it.
-    // Beside it the help file always shows a picture of its own folder, so that
-    // a window that loads nothing at all fails too.
+    // Each row: a picture the help file names, whether the window loads it, and
+    // the process's working folder while it does: a folder elsewhere (holding a
+    // picture outside.png of its own) or the folder of the program and its help
+    // file. Beside it the help file always shows a picture of its own folder, so
+    // that a window that loads nothing at all fails too. A picture refused is not
+    // shown, nor looked for anywhere else.
     void helpLoadsOnlyFilesOfItsFolder_data() {
         QTest::addColumn<QString>("source");
         QTest::addColumn<bool>("loads");
-        QTest::newRow("a picture in the folder") << QStringLiteral("inside.png") << true;
-        QTest::newRow("a picture in a subfolder") << QStringLiteral("pictures/sub.png") << true;
-        QTest::newRow("a link to a picture in the folder")
-            << QStringLiteral("link-inside.png") << true;
-        QTest::newRow("a built-in picture") << QStringLiteral("qrc:/icons/telvaro.svg") << true;
-        QTest::newRow("a FIFO in the folder") << QStringLiteral("pipe.png") << false;
-        QTest::newRow("a link to a FIFO") << QStringLiteral("link-pipe.png") << false;
-        QTest::newRow("a file in another folder, by absolute path")
-            << QStringLiteral("@ROOT@/outside.png") << false;
-        QTest::newRow("a file in another folder, as a file URL")
-            << QStringLiteral("file://@ROOT@/outside.png") << false;
-        QTest::newRow("a file in the parent folder") << QStringLiteral("../outside.png") << false;
-        QTest::newRow("back out through a subfolder")
-            << QStringLiteral("pictures/../../outside.png") << false;
-        QTest::newRow("a link out of the folder") << QStringLiteral("link-outside.png") << false;
-        QTest::newRow("a link to a device") << QStringLiteral("link-device.png") << false;
-        QTest::newRow("a subfolder") << QStringLiteral("pictures") << false;
-        QTest::newRow("a file too large to be a help picture")
-            << QStringLiteral("huge.png") << false;
-        QTest::newRow("the network") << QStringLiteral("http://127.0.0.1:9/x.png") << false;
+        QTest::addColumn<bool>("inProgramFolder");
+        const struct {
+            const char* what;
+            const char* source;
+            bool loads;
+        } cases[] = {
+            {"a picture in the folder", "inside.png", true},
+            {"a picture in a subfolder", "pictures/sub.png", true},
+            {"a link to a picture in the folder", "link-inside.png", true},
+            {"a built-in picture", "qrc:/icons/telvaro.svg", true},
+            {"a FIFO in the folder", "pipe.png", false},
+            {"a FIFO in the folder, by absolute path", "@ROOT@/help/pipe.png", false},
+            {"a link to a FIFO", "link-pipe.png", false},
+            {"a file in another folder, by absolute path", "@ROOT@/outside.png", false},
+            {"a file in another folder, as a file URL", "file://@ROOT@/outside.png", false},
+            {"a file in the parent folder", "../outside.png", false},
+            {"back out through a subfolder", "pictures/../../outside.png", false},
+            {"a file of the working folder only", "outside.png", false},
+            {"a link out of the folder", "link-outside.png", false},
+            {"a link to a device", "link-device.png", false},
+            {"a subfolder", "pictures", false},
+            {"a file in the folder that is no picture", "notes.png", false},
+            {"a file too large to be a help picture", "huge.png", false},
+            {"a built-in picture that is not there", "qrc:/icons/missing.png", false},
+            {"the network", "http://127.0.0.1:9/x.png", false},
+        };
+        for (const auto& c : cases) {
+            for (const bool inProgramFolder : {false, true}) {
+                QTest::addRow("%s, working folder %s", c.what,
+                              inProgramFolder ? "the program's" : "elsewhere")
+                    << QString::fromUtf8(c.source) << c.loads << inProgramFolder;
+            }
+        }
     }
     void helpLoadsOnlyFilesOfItsFolder() {
         QFETCH(QString, source);
         QFETCH(bool, loads);
+        QFETCH(bool, inProgramFolder);
         QTemporaryDir root;
         QVERIFY(root.isValid());
         const QString folder = root.filePath(QStringLiteral("help"));
@@ -132,7 +187,9 @@ private slots:
         const QByteArray png = pngPicture();
         writeFile(folder + QStringLiteral("/inside.png"), png);
         writeFile(folder + QStringLiteral("/pictures/sub.png"), png);
-        writeFile(root.filePath(QStringLiteral("outside.png")), png);
+        writeFile(root.filePath(QStringLiteral("outside.png")), pngPicture(OutsideColour));
+        writeFile(folder + QStringLiteral("/notes.png"), "not a picture");
+        writeFile(root.filePath(QStringLiteral("notes.png")), pngPicture(OutsideColour));
         const QString fifo = folder + QStringLiteral("/pipe.png");
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         QVERIFY(
@@ -159,20 +216,24 @@ private slots:
                                 .toUtf8());
         setApplicationHelpFile(helpFile);
 
+        const WorkingFolder working(inProgramFolder ? folder : root.path());
         FifoWatchdog watchdog(fifo);
         showHelpTopic(nullptr, QStringLiteral("HLPCONTENT"));
         THelpWindow* window = helpWindow();
         QVERIFY(window != nullptr && window->isVisible());
         QVERIFY(window->HelpBrowser->toPlainText().contains(QStringLiteral("목차")));
-        window->grab(); // lays the page out and paints it, pictures included
+        // Lays the page out and paints it, pictures included.
+        const QImage shot = window->grab().toImage();
         QTextDocument* document = window->HelpBrowser->document();
         QVERIFY(isPicture(document->resource(QTextDocument::ImageResource, QUrl("inside.png"))));
+        QVERIFY(shows(shot, InsideColour));
         const QVariant resource = document->resource(QTextDocument::ImageResource, QUrl(source));
         if (loads) {
             QVERIFY(isPicture(resource));
         } else {
-            QVERIFY2(isEmptyResource(resource), qPrintable(source));
+            QVERIFY2(isBlankPicture(resource), qPrintable(source));
         }
+        QVERIFY2(!shows(shot, OutsideColour), "the help window showed a picture from outside");
         QVERIFY2(!watchdog.readerSeen(), "the help window opened the FIFO");
     }
 

@@ -1,0 +1,116 @@
+// Benchmarks of the web edition's page (not tests: nothing here fails on a goal).
+//
+//   node bench/web_page.mjs SITE_DIR [LOADS]     (SITE_DIR as scripts/web.sh --build prints it)
+//
+// 1. The transferred size of the whole site: every file the service worker keeps,
+//    fetched from web/serve.mjs as a browser asks for it (brotli, else gzip).
+//    Goal: at most 500 KB.
+// 2. The time from the start of navigation to the first conversion shown (the
+//    page's mark telvaro-first-conversion), in headless Debian chromium on
+//    loopback: LOADS first visits (a new profile each, nothing cached) and LOADS
+//    later visits (the service worker answering). Goal: under 500 ms.
+
+import { createRequire } from 'node:module';
+import { readFileSync } from 'node:fs';
+import { request } from 'node:http';
+import { join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const repo = resolve(fileURLToPath(import.meta.url), '..', '..');
+const requireFromWeb = createRequire(join(repo, 'web', 'package.json'));
+const { chromium } = requireFromWeb('@playwright/test');
+const { ChromiumFlags, chromiumPath } = await import(join(repo, 'web', 'chromium.mjs'));
+const { startServer } = await import(join(repo, 'web', 'serve.mjs'));
+
+const site = process.argv[2];
+const loads = Number(process.argv[3] || 20);
+if (!site) {
+  console.error('usage: node bench/web_page.mjs SITE_DIR [LOADS]');
+  process.exit(2);
+}
+
+function fetchSize(port, path, encoding) {
+  return new Promise((done, fail) => {
+    const req = request({ host: '127.0.0.1', port, path, headers: { 'Accept-Encoding': encoding } }, (response) => {
+      let size = 0;
+      response.on('data', (chunk) => (size += chunk.length));
+      response.on('end', () => done({ size, encoding: response.headers['content-encoding'] || 'identity' }));
+    });
+    req.on('error', fail);
+    req.end();
+  });
+}
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const quantile = (values, q) => [...values].sort((a, b) => a - b)[Math.min(values.length - 1, Math.floor(q * values.length))];
+const kB = (bytes) => (bytes / 1000).toFixed(1);
+
+const server = await startServer(site, 0);
+const { port } = server.address();
+try {
+  // The files: those the service worker keeps, and the worker itself.
+  const worker = readFileSync(join(site, 'sw.js'), 'utf8');
+  const files = JSON.parse(worker.match(/const Files = (\[.*\]);/)[1]).filter((file) => file !== './');
+  files.push('sw.js');
+  let brotli = 0;
+  let gzip = 0;
+  let plain = 0;
+  console.log('file\tuncompressed\tgzip\tbrotli (bytes)');
+  for (const file of files) {
+    const [p, g, b] = await Promise.all(['identity', 'gzip', 'br'].map((e) => fetchSize(port, `/${file}`, e)));
+    plain += p.size;
+    gzip += g.size;
+    brotli += b.size;
+    console.log(`${file}\t${p.size}\t${g.size}\t${b.size}`);
+  }
+  console.log(`all ${files.length} files\t${kB(plain)} kB\t${kB(gzip)} kB\t${kB(brotli)} kB (goal: at most 500 kB)`);
+
+  const browser = await chromium.launch({ executablePath: chromiumPath(), args: ChromiumFlags });
+  try {
+    const address = `http://127.0.0.1:${port}/`;
+    const firstConversion = (page) =>
+      page.evaluate(async () => {
+        const name = 'telvaro-first-conversion';
+        while (performance.getEntriesByName(name).length === 0) {
+          await new Promise((next) => setTimeout(next, 5));
+        }
+        return performance.getEntriesByName(name)[0].startTime;
+      });
+    const cold = [];
+    for (let k = 0; k < loads; ++k) {
+      const context = await browser.newContext();
+      const page = await context.newPage();
+      await page.goto(address, { waitUntil: 'commit' });
+      cold.push(await firstConversion(page));
+      await context.close();
+    }
+    const warm = [];
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.goto(address);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    for (let k = 0; k < loads; ++k) {
+      await page.goto(address, { waitUntil: 'commit' });
+      warm.push(await firstConversion(page));
+    }
+    await context.close();
+    for (const [what, times] of [
+      ['first visit', cold],
+      ['later visit (service worker)', warm],
+    ]) {
+      console.log(
+        `navigation to first conversion, ${what}: median ${median(times).toFixed(0)} ms, ` +
+          `90th percentile ${quantile(times, 0.9).toFixed(0)} ms over ${times.length} loads (goal: under 500 ms)`,
+      );
+    }
+  } finally {
+    await browser.close();
+  }
+} finally {
+  server.close();
+}

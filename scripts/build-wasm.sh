@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# Builds the core (catalogue, engine, finder) as one WebAssembly module with
+# Debian's emscripten: telvaro.mjs (an ES module for node and the browser),
+# telvaro.wasm beside it and telvaro.d.ts, in OUT_DIR (default build/wasm).
+#
+#   bash scripts/build-wasm.sh [OUT_DIR]
+#
+# The engine runs on the software extended type, as WebAssembly's long double is
+# not the x87 format; its rounding is GNU MPFR's on GMP, and the finder folds text
+# with utf8proc, the libraries of the desktop build. Debian ships them for native
+# targets only, so they are built here from Debian's source packages (apt-get
+# source; scripts/install-deps.sh adds the deb-src lines) under build/wasm-deps,
+# once: a later run finds them there. The last line printed is OUT_DIR.
+#
+# TELVARO_WASM_JOBS: parallel jobs (default: all cores). For bench/web_size.mjs,
+# TELVARO_WASM_NAMES=1 keeps function names and writes telvaro.map beside the
+# module, in a build tree of its own (build/wasm-names; TELVARO_WASM_BUILD overrides).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+# OUT_DIR as the caller names it, from where they stand.
+out=${1:-$root/build/wasm}
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+cd "$root"
+deps=$root/build/wasm-deps
+prefix=$deps/prefix
+names=${TELVARO_WASM_NAMES:-0}
+if [ "$names" = 1 ]; then
+    module_build=$root/${TELVARO_WASM_BUILD:-build/wasm-names}
+else
+    module_build=$root/${TELVARO_WASM_BUILD:-build/wasm-core}
+fi
+jobs=${TELVARO_WASM_JOBS:-$(nproc)}
+
+# emcc runs its JavaScript tools under node with Debian's acorn, which lives in
+# /usr/share/nodejs; a node that is not Debian's does not look there by itself.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+
+for tool in emcc emconfigure emcmake apt-get; do
+    command -v "$tool" >/dev/null ||
+        { echo "build-wasm.sh: $tool is missing; run scripts/install-deps.sh --web" >&2; exit 1; }
+done
+
+mkdir -p "$deps/src" "$prefix"
+
+# The unpacked source of a Debian source package, fetched once.
+source_dir() {
+    local package=$1
+    local dir
+    dir=$(find "$deps/src" -maxdepth 1 -type d -name "$package-[0-9]*" | sort | tail -n 1)
+    if [ -z "$dir" ]; then
+        (cd "$deps/src" && apt-get source -q "$package" >"$deps/src/$package.log" 2>&1) || {
+            cat "$deps/src/$package.log" >&2
+            echo "build-wasm.sh: apt-get source $package failed; scripts/install-deps.sh" \
+                "--web adds the deb-src lines it needs" >&2
+            exit 1
+        }
+        dir=$(find "$deps/src" -maxdepth 1 -type d -name "$package-[0-9]*" | sort | tail -n 1)
+    fi
+    echo "$dir"
+}
+
+# Each library is built in a copy of its source and installed into $prefix; a
+# stamp naming the source folder marks it done.
+built() { [ "$(cat "$prefix/.$1.done" 2>/dev/null)" = "$2" ]; }
+
+gmp_src=$(source_dir gmp)
+if ! built gmp "$gmp_src"; then
+    echo "== GMP for WebAssembly ($(basename "$gmp_src"))"
+    rm -rf "$deps/gmp"
+    cp -a "$gmp_src" "$deps/gmp"
+    cd "$deps/gmp"
+    # Debian's source has no doc/ folder, but its generated configure and Makefile
+    # still name doc/Makefile; only the library's own folders are built.
+    sed -i 's| doc/Makefile||; /"doc\/Makefile")/d' configure
+    sed -i 's|^SUBDIRS = .*|SUBDIRS = mpn mpz mpq mpf printf scanf rand|' Makefile.in
+    # The generic C build has 32-bit limbs on wasm32; the software extended type
+    # keeps its 64-bit significand in one limb. The limb type of the "standard"
+    # ABI comes from limb_standard (an internal of GMP's configure): long long.
+    limb_standard=longlong emconfigure ./configure --host=none --disable-assembly \
+        --enable-static --disable-shared --disable-cxx --prefix="$prefix" \
+        CFLAGS="-O2" >"$deps/gmp-configure.log" 2>&1 ||
+        { tail -n 30 "$deps/gmp-configure.log" >&2; exit 1; }
+    grep -qE '^#define GMP_LIMB_BITS +64$' gmp.h ||
+        { echo "build-wasm.sh: GMP's limbs are not 64-bit" >&2; exit 1; }
+    (emmake make -j "$jobs" && emmake make install) >"$deps/gmp-build.log" 2>&1 ||
+        { tail -n 30 "$deps/gmp-build.log" >&2; exit 1; }
+    cd "$root"
+    echo "$gmp_src" >"$prefix/.gmp.done"
+    rm -f "$prefix/.mpfr4.done" # MPFR is built against this GMP
+fi
+
+mpfr_src=$(source_dir mpfr4)
+if ! built mpfr4 "$mpfr_src"; then
+    echo "== MPFR for WebAssembly ($(basename "$mpfr_src"))"
+    rm -rf "$deps/mpfr"
+    cp -a "$mpfr_src" "$deps/mpfr"
+    cd "$deps/mpfr"
+    # Thread safety needs thread-local storage, which a module of one thread does
+    # not: MPFR's state (its exponent range) is then plain global data.
+    emconfigure ./configure --host=none --enable-static --disable-shared \
+        --disable-thread-safe --with-gmp="$prefix" --prefix="$prefix" \
+        CFLAGS="-O2" >"$deps/mpfr-configure.log" 2>&1 ||
+        { tail -n 30 "$deps/mpfr-configure.log" >&2; exit 1; }
+    (emmake make -C src -j "$jobs" && emmake make -C src install) >"$deps/mpfr-build.log" 2>&1 ||
+        { tail -n 30 "$deps/mpfr-build.log" >&2; exit 1; }
+    cd "$root"
+    echo "$mpfr_src" >"$prefix/.mpfr4.done"
+fi
+
+utf8proc_src=$(source_dir utf8proc)
+if ! built utf8proc "$utf8proc_src"; then
+    echo "== utf8proc for WebAssembly ($(basename "$utf8proc_src"))"
+    rm -rf "$deps/utf8proc"
+    # Its Unicode tables come generated in the source (utf8proc_data.c).
+    (emcmake cmake -S "$utf8proc_src" -B "$deps/utf8proc" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DBUILD_SHARED_LIBS=OFF -DCMAKE_INSTALL_PREFIX="$prefix" &&
+        cmake --build "$deps/utf8proc" -j "$jobs" && cmake --install "$deps/utf8proc") \
+        >"$deps/utf8proc-build.log" 2>&1 || { tail -n 30 "$deps/utf8proc-build.log" >&2; exit 1; }
+    echo "$utf8proc_src" >"$prefix/.utf8proc.done"
+fi
+
+echo "== the module"
+# The hardening flags are for ELF targets (wasm-ld has no stack-protector guard);
+# exceptions are WebAssembly's own (emscripten leaves C++ exceptions off by default).
+emcmake cmake -S . -B "$module_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DTELVARO_SOFT_EXTENDED=ON -DTELVARO_BUILD_GUI=OFF -DTELVARO_BUILD_TESTS=OFF \
+    -DTELVARO_HARDENING=OFF -DTELVARO_WEB_NAMES="$([ "$names" = 1 ] && echo ON || echo OFF)" \
+    -DCMAKE_CXX_FLAGS="-fwasm-exceptions -include $root/src/web/libcxx13_compat.h" \
+    -DMPFR_INCLUDE_DIR="$prefix/include" -DMPFR_LIBRARY="$prefix/lib/libmpfr.a" \
+    -DGMP_LIBRARY="$prefix/lib/libgmp.a" \
+    -DUTF8PROC_INCLUDE_DIR="$prefix/include" -DUTF8PROC_LIBRARY="$prefix/lib/libutf8proc.a" \
+    >"$module_build.log" 2>&1 || { tail -n 30 "$module_build.log" >&2; exit 1; }
+cmake --build "$module_build" --target telvaro_web -j "$jobs"
+
+# Into OUT_DIR by renaming, so that a page served from there never reads half a
+# file; the loader last, after the .wasm it loads.
+files=(telvaro.wasm telvaro.d.ts telvaro.mjs)
+[ "$names" = 1 ] && files=(telvaro.map "${files[@]}")
+for file in "${files[@]}"; do
+    cp "$module_build/src/web/$file" "$out/.$file.new"
+    mv -f "$out/.$file.new" "$out/$file"
+done
+echo "$out"

@@ -1,0 +1,572 @@
+// The page of Telvaro's web edition. Every number, match and message comes from
+// the engine module; this file only puts them on the page. Text from anywhere
+// (the engine, a query, storage) goes in through textContent or value, never as
+// markup.
+
+import createTelvaro from './telvaro.mjs';
+import { MaxFavourites, readFavouriteCodes, writeFavouriteCodes } from './favourites.js';
+
+const $ = (id) => document.getElementById(id);
+
+const Edit1 = $('Edit1');
+const Edit2 = $('Edit2');
+const Edit3 = $('Edit3');
+const ListBox1 = $('ListBox1');
+const ListBox2 = $('ListBox2');
+const Label3 = $('Label3');
+const Message = $('Message');
+const CopyStatus = $('CopyStatus');
+
+const FinderMatches = 100;
+// From this width on the unit lists show as lists with many rows, as in the
+// desktop window; narrower, each is a drop-down that a phone shows as a picker.
+const WideLists = window.matchMedia('(min-width: 760px)');
+const ListRows = 14;
+
+let telvaro = null;
+let measures = new Map(); // code -> {code, caption, listName, group, kind, rows}
+let measureList = []; // the measure list in its order, as the favourites dialog shows it
+let CurMeasure = 1;
+
+function make(tag, className, text) {
+  const node = document.createElement(tag);
+  if (className) {
+    node.className = className;
+  }
+  if (text !== undefined) {
+    node.textContent = text;
+  }
+  return node;
+}
+
+function messageOf(error) {
+  return error instanceof Error ? error.message : String(error);
+}
+
+// --- Converting --------------------------------------------------------------
+
+function showResult(general, scientific) {
+  Edit2.value = general;
+  Edit3.value = scientific;
+}
+
+function convertCurrentMeasure() {
+  if (!telvaro || !measures.has(CurMeasure)) {
+    return;
+  }
+  CopyStatus.textContent = '';
+  try {
+    const result = telvaro.convert(CurMeasure, ListBox1.selectedIndex, ListBox2.selectedIndex, Edit1.value);
+    showResult(result.general, result.scientific);
+    Message.textContent = '';
+    Edit1.removeAttribute('aria-invalid');
+  } catch (error) {
+    showResult('', '');
+    Message.textContent = messageOf(error);
+    Edit1.setAttribute('aria-invalid', 'true');
+  }
+}
+
+function fillList(list, labels) {
+  list.replaceChildren(...labels.map((label) => make('option', '', label)));
+  list.selectedIndex = 0;
+}
+
+function ListBoxInit(code) {
+  const labels = telvaro.units(code).map((unit) => unit.label);
+  fillList(ListBox1, labels);
+  fillList(ListBox2, labels);
+  const { caption } = measures.get(code);
+  Label3.textContent = caption;
+  document.title = `${caption} - Telvaro 단위 환산`;
+  for (const button of document.querySelectorAll('#Groups button[data-code]')) {
+    button.setAttribute('aria-pressed', String(Number(button.dataset.code) === code));
+  }
+}
+
+function backToInput() {
+  Edit1.focus();
+  Edit1.select();
+}
+
+// A measure button or a favourites button: the measure's units in both lists,
+// row 0 selected in each, its caption as the heading, and the value converted.
+function OneOfButtonClick(code) {
+  if (!measures.has(code)) {
+    return;
+  }
+  CurMeasure = code;
+  ListBoxInit(code);
+  convertCurrentMeasure();
+  backToInput();
+}
+
+function swapUnits() {
+  const from = ListBox1.selectedIndex;
+  const to = ListBox2.selectedIndex;
+  if (from < 0 || to < 0) {
+    return;
+  }
+  ListBox1.selectedIndex = to;
+  ListBox2.selectedIndex = from;
+  convertCurrentMeasure();
+}
+
+async function copyResult(field, what) {
+  if (field.value === '') {
+    CopyStatus.textContent = '복사할 값이 없습니다.';
+    return;
+  }
+  try {
+    await navigator.clipboard.writeText(field.value);
+    CopyStatus.textContent = `${what} ${field.value}을(를) 복사했습니다.`;
+  } catch {
+    field.focus();
+    field.select();
+    CopyStatus.textContent = '복사하지 못했습니다. 선택된 값을 직접 복사하세요.';
+  }
+}
+
+function updateListSize() {
+  const size = WideLists.matches ? ListRows : 1;
+  for (const list of [ListBox1, ListBox2]) {
+    if (list.size !== size) {
+      list.size = size;
+    }
+  }
+}
+
+// --- Measure panel and favourites bar ----------------------------------------
+
+function buildMeasurePanel() {
+  const groups = $('Groups');
+  for (const group of telvaro.groups()) {
+    const section = make('section', 'group');
+    const heading = make('h3', '', group.caption);
+    heading.id = `Group${group.number}`;
+    section.setAttribute('aria-labelledby', heading.id);
+    const buttons = make('div', 'measure-buttons');
+    for (const code of group.codes) {
+      const button = make('button', 'measure', measures.get(code).caption);
+      button.type = 'button';
+      button.dataset.code = String(code);
+      button.setAttribute('aria-pressed', 'false');
+      button.addEventListener('click', () => OneOfButtonClick(code));
+      buttons.append(button);
+    }
+    section.append(heading, buttons);
+    groups.append(section);
+  }
+}
+
+// The browser's storage, or null where it refuses it (some private modes throw
+// on the mere access); the favourites then live only as long as the page.
+function browserStorage() {
+  try {
+    return window.localStorage;
+  } catch {
+    return null;
+  }
+}
+
+function favouriteEntries() {
+  const codes = readFavouriteCodes(browserStorage(), measures.size);
+  if (codes === null) {
+    return telvaro.defaultFavourites();
+  }
+  return codes.map((code) => ({ name: measures.get(code).listName, code }));
+}
+
+function SelectedUnitsDisplay() {
+  const bar = $('PnlSelect');
+  const buttons = favouriteEntries().map((entry) => {
+    const button = make('button', 'favourite', entry.name);
+    button.type = 'button';
+    button.addEventListener('click', () => OneOfButtonClick(entry.code));
+    return button;
+  });
+  if (buttons.length === 0) {
+    buttons.push(make('p', 'hint', '선택 도량형이 없습니다. 환경 설정에서 고르세요.'));
+  }
+  bar.replaceChildren(...buttons);
+}
+
+// --- Dialogs -----------------------------------------------------------------
+
+// A dialog gives the focus back to the input when it closes, as the desktop
+// window does after each of its own windows.
+function openDialog(dialog) {
+  if (!dialog.open) {
+    dialog.showModal();
+  }
+}
+
+for (const dialog of document.querySelectorAll('dialog')) {
+  dialog.addEventListener('close', () => backToInput());
+}
+
+// Finder
+const FinderPopup = $('FinderPopup');
+const FindEdit = $('FindEdit');
+const FindList = $('FindList');
+let matches = [];
+let carriedValue = ''; // the value the query carried ("25" of "25평"), '' if none
+let activeMatch = -1;
+
+function matchText(match) {
+  if (match.row < 0) {
+    return match.caption;
+  }
+  let shown = `${match.caption} › ${match.label}`;
+  if (match.row2 >= 0) {
+    shown += ` → ${match.label2}`;
+  }
+  return shown;
+}
+
+function setActiveMatch(index) {
+  const options = FindList.children;
+  if (activeMatch >= 0 && activeMatch < options.length) {
+    options[activeMatch].setAttribute('aria-selected', 'false');
+  }
+  activeMatch = index;
+  if (index >= 0 && index < options.length) {
+    options[index].setAttribute('aria-selected', 'true');
+    options[index].scrollIntoView({ block: 'nearest' });
+    FindEdit.setAttribute('aria-activedescendant', options[index].id);
+  } else {
+    FindEdit.removeAttribute('aria-activedescendant');
+  }
+}
+
+// Runs on every input event, those of an input method's composition included, so
+// that a syllable still being composed already finds.
+function updateMatches() {
+  const found = FindEdit.value === '' ? { matches: [], value: '' } : telvaro.findWithValue(FindEdit.value, FinderMatches);
+  matches = found.matches;
+  carriedValue = found.value;
+  activeMatch = -1;
+  FindList.replaceChildren(
+    ...matches.map((match, index) => {
+      const option = make('li', 'match', matchText(match));
+      option.id = `Match${index}`;
+      option.setAttribute('role', 'option');
+      option.setAttribute('aria-selected', 'false');
+      option.addEventListener('click', () => chooseMatch(index));
+      return option;
+    }),
+  );
+  FindEdit.setAttribute('aria-expanded', String(matches.length > 0));
+  setActiveMatch(matches.length > 0 ? 0 : -1);
+  $('FindCount').textContent =
+    FindEdit.value === ''
+      ? ''
+      : matches.length === 0
+        ? `"${FindEdit.value}"에 맞는 단위가 없습니다.`
+        : `${matches.length}개를 찾았습니다.`;
+}
+
+// A pair sets both units; a unit of the measure already shown sets only the
+// source, the target the user chose stays; a unit or a measure of another
+// measure starts from what its measure button shows. A value the query carried
+// ("25평") goes into the input; then the value is converted.
+function chooseMatch(index) {
+  const match = matches[index];
+  if (!match) {
+    return;
+  }
+  FinderPopup.close();
+  const sameMeasure = match.code === CurMeasure && match.row >= 0 && match.row2 < 0;
+  if (!sameMeasure) {
+    OneOfButtonClick(match.code);
+  }
+  if (match.row >= 0 && match.row < ListBox1.options.length) {
+    ListBox1.selectedIndex = match.row;
+    if (match.row2 >= 0 && match.row2 < ListBox2.options.length) {
+      ListBox2.selectedIndex = match.row2;
+    }
+  }
+  if (carriedValue !== '') {
+    Edit1.value = carriedValue;
+  }
+  convertCurrentMeasure();
+  backToInput();
+}
+
+function openFinder() {
+  if (!telvaro || document.querySelector('dialog[open]')) {
+    return;
+  }
+  FindEdit.value = '';
+  updateMatches();
+  openDialog(FinderPopup);
+  FindEdit.focus();
+}
+
+FindEdit.addEventListener('input', updateMatches);
+FindEdit.addEventListener('keydown', (event) => {
+  if (event.isComposing || event.altKey || event.ctrlKey || event.metaKey) {
+    return;
+  }
+  if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
+    event.preventDefault();
+    const next = activeMatch + (event.key === 'ArrowUp' ? -1 : 1);
+    if (next >= 0 && next < matches.length) {
+      setActiveMatch(next);
+    }
+  } else if (event.key === 'Enter') {
+    event.preventDefault();
+    chooseMatch(activeMatch);
+  } else if (event.key === 'Escape') {
+    event.preventDefault();
+    FinderPopup.close();
+  }
+});
+$('FindClose').addEventListener('click', () => FinderPopup.close());
+
+// Every unit
+const FormAllUnits = $('FormAllUnits');
+
+function chooseTarget(row) {
+  FormAllUnits.close();
+  if (row >= 0 && row < ListBox2.options.length) {
+    ListBox2.selectedIndex = row;
+    convertCurrentMeasure();
+  }
+  backToInput();
+}
+
+function showAllUnits() {
+  const from = ListBox1.selectedIndex;
+  const to = ListBox2.selectedIndex;
+  if (!telvaro || from < 0 || to < 0) {
+    return;
+  }
+  const input = Edit1.value;
+  const source = ListBox1.options[from].textContent;
+  // An empty input lists the units alone; a value that is no number shows its
+  // message as a conversion does, and no table.
+  let table;
+  try {
+    table =
+      input === ''
+        ? telvaro.units(CurMeasure).map((unit) => ({ row: unit.row, label: unit.label, general: '', scientific: '', error: '' }))
+        : telvaro.table(CurMeasure, from, input);
+  } catch (error) {
+    showResult('', '');
+    Message.textContent = messageOf(error);
+    Edit1.setAttribute('aria-invalid', 'true');
+    return;
+  }
+  $('HeadingLabel').textContent = input === '' ? source : `${input} ${source}`;
+  const rows = table.map((row) => {
+    const target = row.row === to;
+    const tr = make('tr', target ? 'target' : '');
+    const mark = make('td', 'mark');
+    if (target) {
+      mark.append(make('span', '', '▶'));
+      mark.firstChild.setAttribute('aria-hidden', 'true');
+      mark.append(make('span', 'visually-hidden', '바꿀 단위'));
+    }
+    const label = make('td', 'label');
+    const button = make('button', 'unit', row.label);
+    button.type = 'button';
+    button.addEventListener('click', () => chooseTarget(row.row));
+    label.append(button);
+    if (row.error) {
+      const error = make('td', 'error', row.error);
+      error.colSpan = 2;
+      tr.append(mark, label, error);
+    } else {
+      tr.append(mark, label, make('td', 'number', row.general), make('td', 'number', row.scientific));
+    }
+    return tr;
+  });
+  $('UnitGrid').tBodies[0].replaceChildren(...rows);
+  openDialog(FormAllUnits);
+  const current = FormAllUnits.querySelector('tr.target button') || FormAllUnits.querySelector('button.unit');
+  if (current) {
+    current.focus();
+    current.scrollIntoView({ block: 'center' });
+  }
+}
+
+$('BtnClose').addEventListener('click', () => FormAllUnits.close());
+
+// Reference tables
+const FrmConst = $('FrmConst');
+let ShowConstTable = true;
+
+function showReferenceTable() {
+  const tables = telvaro.referenceTables();
+  const shown = ShowConstTable ? tables.constants : tables.prefixes;
+  const other = ShowConstTable ? tables.prefixes : tables.constants;
+  $('TableName').textContent = shown.title;
+  $('BtnTableChange').textContent = other.title;
+  const grid = $('ConstGrid');
+  const [heading, ...rows] = shown.rows;
+  const headingRow = make('tr');
+  for (const cell of heading) {
+    const th = make('th', '', cell);
+    th.scope = 'col';
+    headingRow.append(th);
+  }
+  grid.tHead.replaceChildren(headingRow);
+  grid.tBodies[0].replaceChildren(
+    ...rows.map((row) => {
+      const tr = make('tr');
+      tr.append(...row.map((cell) => make('td', '', cell)));
+      return tr;
+    }),
+  );
+}
+
+function openReferenceTable(constants) {
+  if (!telvaro) {
+    return;
+  }
+  ShowConstTable = constants;
+  showReferenceTable();
+  openDialog(FrmConst);
+  $('BitBtn1').focus();
+}
+
+$('BtnTableChange').addEventListener('click', () => {
+  ShowConstTable = !ShowConstTable;
+  showReferenceTable();
+});
+$('BitBtn1').addEventListener('click', () => FrmConst.close());
+
+// Favourites dialog: each opening starts from an empty choice; OK keeps the
+// picks (none at all too) and rebuilds the bar, Cancel and Escape keep the old.
+const FormSelectUnits = $('FormSelectUnits');
+const LBSrcUnits = $('LBSrcUnits');
+const LBSelUnits = $('LBSelUnits');
+const SelectMessage = $('SelectMessage');
+let picks = [];
+
+function LBSrcUnitsInit() {
+  picks = [];
+  LBSrcUnits.replaceChildren(...measureList.map((measure) => make('option', '', measure.listName)));
+  LBSrcUnits.selectedIndex = 0;
+  LBSelUnits.replaceChildren();
+  SelectMessage.className = 'message';
+  SelectMessage.textContent = '';
+}
+
+function SBRightClick() {
+  if (picks.length >= MaxFavourites) {
+    SelectMessage.className = 'message limit';
+    SelectMessage.textContent = '선택 단위 갯수는 최대 12개까지 가능합니다.';
+    return;
+  }
+  const measure = measureList[LBSrcUnits.selectedIndex];
+  if (!measure) {
+    return;
+  }
+  picks.push(measure.code);
+  LBSelUnits.append(make('li', '', measure.listName));
+  SelectMessage.className = 'message';
+  SelectMessage.textContent = `${measure.listName}: ${picks.length}개 선택`;
+}
+
+function N6Click() {
+  if (!telvaro || document.querySelector('dialog[open]')) {
+    return;
+  }
+  LBSrcUnitsInit();
+  openDialog(FormSelectUnits);
+  LBSrcUnits.focus();
+}
+
+$('BtnSelect').addEventListener('click', SBRightClick);
+$('BtnReset').addEventListener('click', LBSrcUnitsInit);
+LBSrcUnits.addEventListener('dblclick', SBRightClick);
+LBSrcUnits.addEventListener('keydown', (event) => {
+  if (event.key === 'Enter' && !event.isComposing) {
+    event.preventDefault();
+    SBRightClick();
+  }
+});
+$('OKBtn').addEventListener('click', () => {
+  if (!writeFavouriteCodes(browserStorage(), picks)) {
+    SelectMessage.textContent = '브라우저가 선택을 저장하지 못했습니다.';
+    return;
+  }
+  FormSelectUnits.close();
+  SelectedUnitsDisplay();
+});
+$('CancelBtn').addEventListener('click', () => FormSelectUnits.close());
+
+// --- Keys and commands ----------------------------------------------------------
+
+function isTyping(target) {
+  return target instanceof HTMLElement && (target.isContentEditable || /^(INPUT|TEXTAREA|SELECT)$/.test(target.tagName));
+}
+
+document.addEventListener('keydown', (event) => {
+  if (event.isComposing) {
+    return;
+  }
+  const ctrlK = (event.ctrlKey || event.metaKey) && !event.altKey && !event.shiftKey && event.key.toLowerCase() === 'k';
+  const slash = event.key === '/' && !event.ctrlKey && !event.metaKey && !event.altKey && !isTyping(event.target);
+  if (ctrlK || slash) {
+    event.preventDefault();
+    openFinder();
+  }
+});
+
+Edit1.addEventListener('input', convertCurrentMeasure);
+Edit1.addEventListener('keydown', (event) => {
+  if (event.key === 'Enter' && !event.isComposing) {
+    event.preventDefault();
+    convertCurrentMeasure();
+    Edit1.select();
+  }
+});
+ListBox1.addEventListener('change', convertCurrentMeasure);
+ListBox2.addEventListener('change', convertCurrentMeasure);
+$('MenuSwapUnits').addEventListener('click', swapUnits);
+$('MenuAllUnits').addEventListener('click', showAllUnits);
+$('CopyGeneral').addEventListener('click', () => copyResult(Edit2, '일반 표기'));
+$('CopyScientific').addEventListener('click', () => copyResult(Edit3, '과학 표기'));
+$('BtnFind').addEventListener('click', openFinder);
+$('N6').addEventListener('click', N6Click);
+$('MenuViewConstTable').addEventListener('click', () => openReferenceTable(true));
+$('MenuMagnitude').addEventListener('click', () => openReferenceTable(false));
+WideLists.addEventListener('change', updateListSize);
+
+// --- Start --------------------------------------------------------------------
+
+async function start() {
+  updateListSize();
+  Message.textContent = '환산 엔진을 불러오는 중입니다…';
+  try {
+    telvaro = await createTelvaro();
+  } catch (error) {
+    Message.textContent = `환산 엔진을 불러오지 못했습니다: ${messageOf(error)}`;
+    return;
+  }
+  measureList = telvaro.measures();
+  measures = new Map(measureList.map((measure) => [measure.code, measure]));
+  $('About').textContent = `Telvaro 버전 ${telvaro.version()} · 웹판: 데스크톱 프로그램과 같은 엔진, 같은 자릿수`;
+  buildMeasurePanel();
+  SelectedUnitsDisplay();
+  CurMeasure = 1;
+  ListBoxInit(CurMeasure);
+  Edit1.value = '1';
+  convertCurrentMeasure();
+  // For bench/web_page.mjs: the moment the first result is on the page.
+  performance.mark('telvaro-first-conversion');
+  Edit1.focus();
+  Edit1.select();
+  document.documentElement.dataset.ready = 'true';
+}
+
+if ('serviceWorker' in navigator) {
+  navigator.serviceWorker.register('sw.js').catch(() => {
+    // Without a service worker the page still works, only not offline.
+  });
+}
+
+start();

@@ -1,0 +1,109 @@
+// Assembles the web edition's site: the page's own files, the engine module
+// (telvaro.mjs and telvaro.wasm from the folder scripts/build-wasm.sh wrote), the
+// program's icon, the help page with the unit glossary of the desktop help, and
+// the service worker with the list of every file and a cache name taken from
+// their contents.
+//
+//   node web/build.mjs MODULE_DIR OUT_DIR     prints OUT_DIR (absolute) at the end
+
+import { createHash } from 'node:crypto';
+import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { dirname, join, relative, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const web = dirname(fileURLToPath(import.meta.url));
+const repo = resolve(web, '..');
+
+const PageFiles = ['index.html', 'app.js', 'favourites.js', 'style.css', 'manifest.webmanifest'];
+const IconFiles = ['icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
+const ModuleFiles = ['telvaro.mjs', 'telvaro.wasm'];
+
+function fail(message) {
+  console.error(`build.mjs: ${message}`);
+  process.exit(1);
+}
+
+// The glossary of the desktop help (its introduction and its table), for the
+// web help page: the same facts in one place.
+export function glossaryOf(desktopHelp) {
+  const start = desktopHelp.indexOf('<h2><a name="glossary">');
+  if (start < 0) {
+    fail('the desktop help has no glossary');
+  }
+  const headingEnd = desktopHelp.indexOf('</h2>', start) + '</h2>'.length;
+  const tableEnd = desktopHelp.indexOf('</table>', headingEnd);
+  if (headingEnd < start || tableEnd < 0) {
+    fail('the glossary of the desktop help has no table');
+  }
+  let body = desktopHelp.slice(headingEnd, tableEnd + '</table>'.length).trim();
+  body = body
+    .replace(/<table[^>]*>/, '<div class="table-wrap" tabindex="0" role="region" aria-labelledby="glossary">\n<table>')
+    .replace(/<\/table>$/, '</table>\n</div>')
+    .replace(/<th>/g, '<th scope="col">');
+  return `<h2 id="glossary">단위 풀이</h2>\n${body}\n`;
+}
+
+function filesUnder(folder) {
+  const found = [];
+  for (const name of readdirSync(folder).sort()) {
+    const path = join(folder, name);
+    if (statSync(path).isDirectory()) {
+      found.push(...filesUnder(path));
+    } else {
+      found.push(path);
+    }
+  }
+  return found;
+}
+
+function build(moduleDir, out) {
+  for (const file of ModuleFiles) {
+    try {
+      statSync(join(moduleDir, file));
+    } catch {
+      fail(`${join(moduleDir, file)} is missing: build the module with scripts/build-wasm.sh`);
+    }
+  }
+  rmSync(out, { recursive: true, force: true });
+  mkdirSync(join(out, 'icons'), { recursive: true });
+
+  for (const file of PageFiles) {
+    copyFileSync(join(web, file), join(out, file));
+  }
+  for (const file of IconFiles) {
+    copyFileSync(join(web, 'icons', file), join(out, 'icons', file));
+  }
+  copyFileSync(join(repo, 'resources', 'telvaro.svg'), join(out, 'icons', 'icon.svg'));
+  for (const file of ModuleFiles) {
+    copyFileSync(join(moduleDir, file), join(out, file));
+  }
+
+  const help = readFileSync(join(web, 'help.html'), 'utf8');
+  const glossary = glossaryOf(readFileSync(join(repo, 'resources', 'telvaro.hlp'), 'utf8'));
+  if (!help.includes('<!-- glossary -->')) {
+    fail('help.html has no place for the glossary');
+  }
+  writeFileSync(join(out, 'help.html'), help.replace('<!-- glossary -->', glossary));
+
+  // The cache is named after the contents of every file, so that any change
+  // makes a new service worker, which replaces the old cache.
+  const files = filesUnder(out).map((path) => relative(out, path).split('\\').join('/'));
+  const hash = createHash('sha256');
+  for (const file of files) {
+    hash.update(file).update('\0').update(readFileSync(join(out, file))).update('\0');
+  }
+  const name = hash.digest('hex').slice(0, 16);
+  const worker = readFileSync(join(web, 'sw.js'), 'utf8')
+    .replace('@BUILD@', name)
+    .replace('@FILES@', JSON.stringify(['./', ...files]));
+  writeFileSync(join(out, 'sw.js'), worker);
+  return out;
+}
+
+if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
+  const [moduleDir, out] = process.argv.slice(2);
+  if (!moduleDir || !out) {
+    fail('usage: node web/build.mjs MODULE_DIR OUT_DIR');
+  }
+  console.log(build(resolve(moduleDir), resolve(out)));
+}

@@ -1,0 +1,36 @@
+// Browser tests of the web edition: Playwright drives Debian's chromium against
+// the built site (TELVARO_SITE, as scripts/web.sh --build prints it), served by
+// serve.mjs on a loopback port of its own (TELVARO_TEST_PORT, 18080 unless set).
+
+import { defineConfig } from '@playwright/test';
+import { ChromiumFlags, chromiumPath } from './chromium.mjs';
+
+const site = process.env.TELVARO_SITE || '../build/site';
+const port = Number(process.env.TELVARO_TEST_PORT || 18080);
+
+export default defineConfig({
+  testDir: 'tests',
+  testMatch: '**/*.test.mjs',
+  outputDir: '../build/web-test-results',
+  fullyParallel: true,
+  workers: Number(process.env.TELVARO_TEST_WORKERS || 4),
+  forbidOnly: !!process.env.CI,
+  retries: 0,
+  reporter: [['list']],
+  timeout: 30_000,
+  use: {
+    baseURL: `http://127.0.0.1:${port}/`,
+    browserName: 'chromium',
+    locale: 'ko-KR',
+    viewport: { width: 1280, height: 800 },
+    launchOptions: { executablePath: chromiumPath(), args: ChromiumFlags },
+    trace: 'off',
+  },
+  webServer: {
+    command: `node serve.mjs "${site}" ${port}`,
+    url: `http://127.0.0.1:${port}/`,
+    reuseExistingServer: false,
+    stdout: 'ignore',
+    stderr: 'pipe',
+  },
+});

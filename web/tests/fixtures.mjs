@@ -1,0 +1,62 @@
+// What every browser test of the web edition shares: the page opened and ready,
+// and a failure for any script error, console error (a refused request or a
+// Content-Security-Policy violation shows there) or alert box on the way.
+
+import { test as base, expect } from '@playwright/test';
+
+export const test = base.extend({
+  page: async ({ page }, use) => {
+    const problems = [];
+    page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+    page.on('console', (message) => {
+      if (message.type() === 'error') {
+        problems.push(`console error: ${message.text()}`);
+      }
+    });
+    page.on('dialog', (dialog) => {
+      problems.push(`${dialog.type()} box: ${dialog.message()}`);
+      dialog.dismiss();
+    });
+    await use(page);
+    expect(problems, 'errors and boxes while the test ran').toEqual([]);
+  },
+});
+
+export { expect };
+
+export async function openPage(page, path = '/') {
+  await page.goto(path);
+  await page.locator('html[data-ready="true"]').waitFor();
+}
+
+export function measureButton(page, caption) {
+  return page.getByRole('region', { name: '도량형 선택' }).getByRole('button', { name: caption, exact: true });
+}
+
+// The controls by the names a screen reader announces.
+export function controls(page) {
+  return {
+    input: page.getByRole('textbox', { name: '변환전의 값', exact: true }),
+    general: page.getByRole('textbox', { name: '변환후의 값', exact: true }),
+    scientific: page.getByRole('textbox', { name: '변환후의 값 (지수 표기)', exact: true }),
+    from: page.getByLabel('변환전의 단위', { exact: true }),
+    to: page.getByLabel('변환후의 단위', { exact: true }),
+    title: page.getByRole('heading', { level: 2 }).first(),
+    message: page.locator('#Message'),
+  };
+}
+
+export async function expectResult(page, general, scientific) {
+  const { general: g, scientific: s } = controls(page);
+  await expect(g).toHaveValue(general);
+  await expect(s).toHaveValue(scientific);
+}
+
+// Chooses a measure and both units and types the value.
+export async function convert(page, caption, from, to, value) {
+  const c = controls(page);
+  await measureButton(page, caption).click();
+  await c.from.selectOption(from);
+  await c.to.selectOption(to);
+  await c.input.fill(value);
+}
