@@ -16,6 +16,7 @@
 #include "engine/conversion.h"
 #include "engine/errors.h"
 #include "engine/number_text.h"
+#include "finder/finder.h"
 
 #include <charconv>
 #include <cstdint>
@@ -213,8 +214,14 @@ void checkTable(std::span<const std::string_view> args, std::string_view payload
         fail("table: the output does not end a line", out);
     if (!measureGiven)
         measure = nullptr;
+    std::vector<std::string_view> values = valuesOf(args, measureGiven ? 3 : 2, payload);
+    // "table 25평": the value before the name is the one value, when none follows.
+    const telvaro::finder::FindResult glued =
+        telvaro::finder::findWithValue(args[1], 1, {sep, '\0'});
+    if (!measureGiven && args.size() == 2 && !glued.value.empty())
+        values.assign(1, glued.value);
     std::size_t at = 0;
-    for (const std::string_view value : valuesOf(args, measureGiven ? 3 : 2, payload)) {
+    for (const std::string_view value : values) {
         bool readable = !value.empty();
         if (readable) {
             try {

@@ -10,8 +10,10 @@
 #include "telvaro/version.h"
 #include "terminal_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <termios.h>
 #include <unistd.h>
@@ -326,6 +328,28 @@ bool looksLikeValue(std::string_view text, char separator) {
     return i < text.size() && text[i] >= '0' && text[i] <= '9';
 }
 
+// A value glued to a name, or before it in the same argument ("5평", "120m2",
+// "두 근"), as the finder reads it: the value for the engine, and the name after
+// it. A thousands separator is not read, as in any other value.
+struct GluedValue {
+    std::string value;
+    std::string_view name; // a part of the argument
+};
+
+std::optional<GluedValue> gluedValue(std::string_view word, char separator) {
+    const finder::FindResult found = finder::findWithValue(word, 1, {separator, '\0'});
+    if (found.value.empty())
+        return std::nullopt;
+    const auto end =
+        static_cast<std::size_t>(found.valueText.data() - word.data()) + found.valueText.size();
+    std::string_view name = word.substr(end);
+    name.remove_prefix(std::min(name.find_first_not_of(" \t"), name.size()));
+    name.remove_suffix(name.size() - (name.find_last_not_of(" \t") + 1));
+    if (name.empty())
+        return std::nullopt;
+    return GluedValue{found.value, name};
+}
+
 std::string measureText(const TMeasureInfo& measure) {
     std::string text = "measure ";
     text += std::to_string(measure.Code);
@@ -428,7 +452,11 @@ int findCommand(CommandArgs words, const CommandContext& c) {
             query += ' ';
         query += word;
     }
-    const std::vector<finder::Match> matches = finder::find(query);
+    // A number before the names is the value a query carries, not a name; its
+    // thousands separator is the one that goes with the decimal separator.
+    const char separator = c.decimalSeparator;
+    const std::vector<finder::Match> matches =
+        finder::findWithValue(query, 0, {separator, separator == ',' ? '.' : ','}).matches;
     for (const finder::Match& m : matches) {
         writeNumber(out, static_cast<std::size_t>(m.measure));
         out.put('\t');
@@ -516,6 +544,8 @@ int tableCommand(CommandArgs args, const CommandContext& c) {
     std::vector<Choice> choices;
     std::string message = "'";
     CommandArgs values;
+    std::optional<GluedValue> glued;
+    std::string_view gluedText; // the value of `glued`, as the one value to convert
     if (const TMeasureInfo* measure = lookUpMeasure(args[0])) {
         if (args.size() < 2)
             return usageError(c.err, "'table' needs MEASURE FROM");
@@ -528,10 +558,25 @@ int tableCommand(CommandArgs args, const CommandContext& c) {
         message += measureText(*measure);
         values = args.subspan(2);
     } else {
-        // table FROM [VALUE...]: the measure of the one unit so named.
-        for (const TMeasureInfo& measure : allMeasures())
-            for (const std::size_t row : rowsNamed(measure, args[0]))
-                choices.push_back({measure.Code, row, 0});
+        // table FROM [VALUE...]: the measure of the one unit so named, the name
+        // perhaps after a value ("25평"), which is converted when no other is given.
+        std::string_view from = args[0];
+        values = args.subspan(1);
+        const auto addChoices = [&choices](std::string_view name) {
+            for (const TMeasureInfo& measure : allMeasures())
+                for (const std::size_t row : rowsNamed(measure, name))
+                    choices.push_back({measure.Code, row, 0});
+        };
+        addChoices(from);
+        if (choices.empty() && (glued = gluedValue(from, c.decimalSeparator))) {
+            addChoices(glued->name);
+            if (!choices.empty()) {
+                from = glued->name;
+                gluedText = glued->value;
+                if (values.empty())
+                    values = CommandArgs(&gluedText, 1);
+            }
+        }
         if (choices.empty()) {
             // A word that is neither is taken for a measure where a unit or a row
             // number of one follows ("table length m").
@@ -540,9 +585,8 @@ int tableCommand(CommandArgs args, const CommandContext& c) {
                 return unknownMeasure(c.err, args[0]);
             return unknownUnitAnywhere(c.err, args[0]);
         }
-        message += args[0];
+        message += from;
         message += "' names more than one unit";
-        values = args.subspan(1);
     }
     if (choices.size() > 1) {
         message += "; each of these commands picks one:";
@@ -617,11 +661,17 @@ int convertValueFirst(CommandArgs args, const CommandContext& c) {
 int convertFailure(CommandArgs args, const CommandContext& c) {
     if (args.size() < 2)
         return usageError(c.err, "'convert' needs MEASURE FROM TO");
-    // A unit first: convert FROM TO. A row number after it needs a measure.
-    if (!measuresNaming(args[0]).empty()) {
+    // A unit first, perhaps after a value: convert FROM TO. A row number after it
+    // needs a measure.
+    std::string_view first = args[0];
+    if (measuresNaming(first).empty())
+        if (const std::optional<GluedValue> glued = gluedValue(first, c.decimalSeparator);
+            glued && !measuresNaming(glued->name).empty())
+            first = glued->name;
+    if (!measuresNaming(first).empty()) {
         if (onlyDigits(args[1]))
             return unknownMeasure(c.err, args[0]);
-        return noMeasureOfBoth(c.err, args[0], args[1]);
+        return noMeasureOfBoth(c.err, first, args[1]);
     }
     // convert VALUE FROM TO with a name that fails.
     if (args.size() == 3 && looksLikeValue(args[0], c.decimalSeparator) && !onlyDigits(args[1]) &&
@@ -656,6 +706,17 @@ int convertCommand(CommandArgs args, const CommandContext& c) {
         const std::vector<Choice> choices = unitPairsNamed(args[0], args[1]);
         if (!choices.empty())
             return convertChoice(choices, args[0], args[1], nullptr, args.subspan(2), c);
+        // A value glued to or before the first name ("5평 m2", "120m2 평"), converted
+        // when no value follows the names.
+        if (const std::optional<GluedValue> glued = gluedValue(args[0], c.decimalSeparator)) {
+            const std::vector<Choice> gluedChoices = unitPairsNamed(glued->name, args[1]);
+            if (!gluedChoices.empty()) {
+                const std::string_view value = glued->value;
+                const CommandArgs values =
+                    args.size() > 2 ? args.subspan(2) : CommandArgs(&value, 1);
+                return convertChoice(gluedChoices, glued->name, args[1], nullptr, values, c);
+            }
+        }
     }
     if (const int status = convertValueFirst(args, c); status >= 0)
         return status;
@@ -680,8 +741,12 @@ constexpr std::string_view HelpMiddle =
     "A measure code before two of its units is the measure: 'convert 1 mile km'\n"
     "reads the values from standard input. Any other number before two units is\n"
     "the value: 'convert 3 mile km' and 'convert 26.2 mile km' convert 3 and 26.2.\n"
+    "Without MEASURE, FROM may carry the value, glued or in the same argument\n"
+    "('convert 5평 m2', 'convert \"5 평\" m2'); it is converted when no VALUE follows.\n"
     "'find' also matches beginnings, Hangul letters and initial consonants (ㄷㅂ),\n"
-    "romanisations and one typo; it exits with 1 when nothing matches.\n"
+    "romanisations and one typo (psu for psi, 켈벤 for 켈빈), and pairs joined by a\n"
+    "connective ('psi to kPa', '20평은 몇 m2'); a number before the names is left\n"
+    "out. It exits with 1 when nothing matches.\n"
     "Fields are separated by tabs. Values are read and written with the decimal\n"
     "separator of the locale (LC_ALL, LC_NUMERIC, LANG).\n"
     "A value that cannot be converted leaves its output line empty and is reported\n"

@@ -472,3 +472,93 @@ TEST(Table, WithoutAMeasure) {
         EXPECT_EQ(in.err, c.err);
     }
 }
+
+// A value glued to the first name, or before it in the same argument: the value to
+// convert when none follows the names.
+TEST(ConvertGluedValue, TheValueWithTheFirstName) {
+    const struct {
+        std::vector<std::string> args;
+        std::string out;
+        char separator = '.';
+    } cases[] = {
+        {{"convert", "120m2", "평"}, "36.3\t3.6300E+001\n"},
+        {{"convert", "5평", "m2"}, "16.52893\t1.6529E+001\n"},
+        {{"convert", "5 평", "m2"}, "16.52893\t1.6529E+001\n"},
+        {{"convert", "5", "평", "m2"}, "16.52893\t1.6529E+001\n"},
+        {{"convert", "300psi", "kPa"}, "2068.427\t2.0684E+003\n"},
+        {{"convert", "451℉", "℃"}, "232.7778\t2.3278E+002\n"},
+        {{"convert", "12.5kg", "lb"}, "27.55778\t2.7558E+001\n"},
+        {{"convert", "-1e3m", "km"}, "-1\t-1.0000E+000\n"},
+        {{"convert", "두 근", "kg"}, "1.2\t1.2000E+000\n"},
+        {{"convert", "2,5평", "m2"}, "8,264463\t8,2645E+000\n", ','},
+        // A value after the names wins.
+        {{"convert", "5평", "m2", "3"}, "9.917355\t9.9174E+000\n"},
+        {{"convert", "5평", "m2", "1", "3"}, "3.305785\t3.3058E+000\n9.917355\t9.9174E+000\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const CliResult r = runCli(c.args, "7\n", c.separator); // the input is not read
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.status, ExitSuccess);
+    }
+
+    constexpr const char* Anywhere =
+        "'; 'telvaro-cli find NAME' lists the units a name comes near\n";
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } refused[] = {
+        // No thousands separator, as in any value: no value, and no unit of that name.
+        {{"convert", "1,000kg", "g"}, std::string("telvaro-cli: unknown unit '1,000kg") + Anywhere},
+        {{"convert", "5qqq", "m2"}, std::string("telvaro-cli: unknown unit '5qqq") + Anywhere},
+        {{"convert", "5평ㅁ", "m2"}, std::string("telvaro-cli: unknown unit '5평ㅁ") + Anywhere},
+        {{"convert", "5평", "km"},
+         "telvaro-cli: no measure has units named both '평' (면적) and 'km' (길이)\n"},
+        {{"convert", "5평", "0"}, std::string("telvaro-cli: unknown measure '5평") + Measures},
+        {{"convert", "5gal", "liter"},
+         "telvaro-cli: 'gal' and 'liter' fit more than one pair of units; each of these "
+         "commands picks one:\n"
+         "telvaro-cli convert 3 7 5 5   # 체적: gal(UK) → liter\n"
+         "telvaro-cli convert 3 8 5 5   # 체적: gal(US) → liter\n"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const CliResult r = runCli(c.args, "1\n");
+        EXPECT_EQ(r.status, ExitUsage);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, c.err);
+    }
+
+    // table takes it the same way.
+    EXPECT_EQ(runCli({"table", "25평"}).out, runCli({"table", "면적", "평", "25"}).out);
+    EXPECT_EQ(runCli({"table", "25평", "1"}).out, runCli({"table", "면적", "평", "1"}).out);
+}
+
+// find lists what the names find; a value before them is no part of the query.
+TEST(Find, AValueBeforeTheNamesIsLeftOut) {
+    const struct {
+        std::string query;
+        std::string names; // the query without its value
+        std::string first;
+        char separator = '.';
+    } cases[] = {
+        {"25평", "평", "2\t면적\t20\t평"},
+        {"25 평", "평", "2\t면적\t20\t평"},
+        {"20평은 몇 m2", "평은 몇 m2", "2\t면적\t20\t평\t6\tm²"},
+        {"5평 m2", "평 m2", "2\t면적\t20\t평\t6\tm²"},
+        {"1,000 kg", "kg", "7\t질량\t4\tkg"},
+        {"12,5 kg", "kg", "7\t질량\t4\tkg", ','},
+        {"1.000 kg", "kg", "7\t질량\t4\tkg", ','},
+        {"두 근", "근", "7\t질량\t17\t근"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.query);
+        const CliResult r = runCli({"find", c.query}, {}, c.separator);
+        EXPECT_EQ(r.status, ExitSuccess);
+        EXPECT_EQ(lines(r.out).at(0), c.first) << r.out.substr(0, 300);
+        EXPECT_EQ(r.out, runCli({"find", c.names}, {}, c.separator).out);
+    }
+    // A value alone finds nothing.
+    EXPECT_EQ(runCli({"find", "25"}).status, ExitFailure);
+}
