@@ -5,13 +5,77 @@
 #include "text.h"
 #include "unit_text.h"
 
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace telvaro {
+
+namespace {
+
+// What the popup shows under its field: one query of each kind.
+const char* const HintText = "예: 25평 m2 · ㄷㅂ · psi kPa";
+
+// The matches of a query and the value typed before its names, for the engine.
+struct Answer {
+    std::vector<finder::Match> matches;
+    QString value;
+};
+
+Answer search(const QString& query, char decimalSeparator) {
+    finder::NumberFormat format;
+    format.decimalSeparator = decimalSeparator;
+    finder::FindResult found =
+        finder::findWithValue(query.toStdString(), TFinderPopup::MaxMatches, format);
+    return {std::move(found.matches), QString::fromStdString(found.value)};
+}
+
+// While the popup is shown: a mouse press anywhere outside it closes it and goes
+// no further, as a press outside a menu does.
+class PressOutside : public QObject {
+public:
+    explicit PressOutside(QWidget* popup) : QObject(popup), popup_(popup) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::NonClientAreaMouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonDblClick: {
+            const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+            if (popup_->isVisible() && !popup_->frameGeometry().contains(at)) {
+                popup_->close();
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* popup_;
+};
+
+// Assistive technology meets the popup as a window of its own, not as the
+// frame a QFrame is taken for.
+QAccessibleInterface* popupAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String(TFinderPopup::staticMetaObject.className()) &&
+        object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    return nullptr;
+}
+
+} // namespace
 
 // --- TFinderEdit -------------------------------------------------------------
 
@@ -52,7 +116,13 @@ void TFinderEdit::inputMethodEvent(QInputMethodEvent* event) {
 
 // --- TFinderPopup ------------------------------------------------------------
 
-TFinderPopup::TFinderPopup(QWidget* owner) : QFrame(owner, Qt::Popup) {
+TFinderPopup::TFinderPopup(QWidget* owner, char decimalSeparator)
+    : QFrame(owner, Qt::Tool | Qt::FramelessWindowHint), decimalSeparator_(decimalSeparator) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(popupAccessible);
+        return true;
+    }();
+    static_cast<void>(accessible);
     setObjectName(QStringLiteral("FinderPopup"));
     setAccessibleName(QStringLiteral("단위 찾기"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -73,6 +143,13 @@ TFinderPopup::TFinderPopup(QWidget* owner) : QFrame(owner, Qt::Popup) {
     FindEdit->installEventFilter(this);
     connect(FindEdit, &TFinderEdit::queryChanged, this, &TFinderPopup::updateMatches);
 
+    FindHint = new QLabel(QString::fromUtf8(HintText), this);
+    FindHint->setObjectName(QStringLiteral("FindHint"));
+    FindHint->setTextFormat(Qt::PlainText);
+    FindHint->setAccessibleName(FindHint->text());
+    // Read out with the field too, where the focus is.
+    FindEdit->setAccessibleDescription(FindHint->text());
+
     FindList = new QListWidget(this);
     FindList->setObjectName(QStringLiteral("FindList"));
     FindList->setAccessibleName(QStringLiteral("찾은 단위"));
@@ -91,7 +168,10 @@ TFinderPopup::TFinderPopup(QWidget* owner) : QFrame(owner, Qt::Popup) {
     layout->setSpacing(4);
     layout->addWidget(FindLabel);
     layout->addWidget(FindEdit);
+    layout->addWidget(FindHint);
     layout->addWidget(FindList, 1);
+
+    pressOutside_ = new PressOutside(this);
 }
 
 void TFinderPopup::popUp(const QRect& area) {
@@ -100,7 +180,7 @@ void TFinderPopup::popUp(const QRect& area) {
     setGeometry(area);
     show();
     activateWindow();
-    FindEdit->setFocus(Qt::PopupFocusReason);
+    FindEdit->setFocus(Qt::OtherFocusReason);
 }
 
 QString TFinderPopup::matchText(const finder::Match& match) {
@@ -117,7 +197,9 @@ QString TFinderPopup::matchText(const finder::Match& match) {
 }
 
 void TFinderPopup::updateMatches() {
-    matches_ = finder::find(FindEdit->query().toStdString(), MaxMatches);
+    Answer answer = search(FindEdit->query(), decimalSeparator_);
+    matches_ = std::move(answer.matches);
+    value_ = std::move(answer.value);
     FindList->clear();
     for (const finder::Match& match : matches_) {
         FindList->addItem(matchText(match));
@@ -132,9 +214,28 @@ void TFinderPopup::choose(int index) {
         return;
     }
     const finder::Match match = matches_[static_cast<std::size_t>(index)];
+    const QString value = value_;
     close();
     emit chosen(match.measure, match.row ? static_cast<int>(*match.row) : -1,
-                match.toRow ? static_cast<int>(*match.toRow) : -1);
+                match.toRow ? static_cast<int>(*match.toRow) : -1, value);
+}
+
+bool TFinderPopup::event(QEvent* event) {
+    // Another window taking the keyboard closes the popup, as it would a menu.
+    if (event->type() == QEvent::WindowDeactivate && isVisible()) {
+        close();
+    }
+    return QFrame::event(event);
+}
+
+void TFinderPopup::showEvent(QShowEvent* event) {
+    QFrame::showEvent(event);
+    qApp->installEventFilter(pressOutside_);
+}
+
+void TFinderPopup::hideEvent(QHideEvent* event) {
+    qApp->removeEventFilter(pressOutside_);
+    QFrame::hideEvent(event);
 }
 
 bool TFinderPopup::eventFilter(QObject* watched, QEvent* event) {
@@ -167,9 +268,15 @@ bool TFinderPopup::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFinderPopup::closeEvent(QCloseEvent* event) {
-    // Every way out closes the popup: a choice, Escape, a click outside it. It
-    // is hidden, not destroyed, and serves the next search too.
+    // Every way out closes the popup: a choice, Escape, a click outside it, the
+    // keyboard going to another window. It is hidden, not destroyed, and serves
+    // the next search too. Closed while it had the keyboard, it gives it back to
+    // its owner's window.
+    const bool active = isActiveWindow();
     QFrame::closeEvent(event);
+    if (active && parentWidget() != nullptr) {
+        parentWidget()->window()->activateWindow();
+    }
     emit closed();
 }
 

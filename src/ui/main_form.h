@@ -164,9 +164,11 @@ public:
     // 모든 단위로 환산...: Edit1's value from the source row in every unit of the
     // measure; the row chosen there becomes the target.
     void MenuAllUnitsClick();
-    // A choice in the finder popup: a measure (row < 0), a unit (the source row),
-    // or a pair of units (toRow >= 0, the target row).
-    void FindUnitChoose(int measure, int row, int toRow);
+    // A choice in the finder popup: a measure (row < 0), a unit (the source row;
+    // the target stays in the same measure, else becomes the measure's usual
+    // partner), or a pair of units (toRow >= 0, the target row); a value typed
+    // with the query goes into Edit1 first.
+    void FindUnitChoose(int measure, int row, int toRow, const QString& value = QString());
 
 protected:
     bool event(QEvent* event) override;

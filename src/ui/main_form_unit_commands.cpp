@@ -2,6 +2,7 @@
 // 유틸리티 (finder, swap, copy, stepping, every unit at once) and the result
 // fields' click and context menu.
 #include "all_units_form.h"
+#include "catalogue/partners.h"
 #include "engine/conversion.h"
 #include "engine/number_text.h"
 #include "error_report.h"
@@ -77,32 +78,59 @@ void TForm1::backToInput() {
 
 void TForm1::MenuFindUnitClick() {
     if (FinderPopup == nullptr) {
-        FinderPopup = new TFinderPopup(this);
+        FinderPopup = new TFinderPopup(this, DecimalSeparator);
         connect(FinderPopup, &TFinderPopup::closed, this, [this] { backToInput(); });
-        connect(FinderPopup, &TFinderPopup::chosen, this, [this](int measure, int row, int toRow) {
-            guarded(this, [this, measure, row, toRow] { FindUnitChoose(measure, row, toRow); });
-        });
+        connect(FinderPopup, &TFinderPopup::chosen, this,
+                [this](int measure, int row, int toRow, const QString& value) {
+                    guarded(this, [this, measure, row, toRow, value] {
+                        FindUnitChoose(measure, row, toRow, value);
+                    });
+                });
     }
     // Over the unit lists; the input and both results stay in sight.
     const QRect lists(Panel1->mapToGlobal(QPoint(0, 0)), Panel1->size());
     FinderPopup->popUp(QRect(lists.topLeft(), QSize(lists.width(), 260)));
 }
 
-void TForm1::FindUnitChoose(int measure, int row, int toRow) {
-    if (measure < 1 || measure > MeasureCount) {
+void TForm1::FindUnitChoose(int measure, int row, int toRow, const QString& value) {
+    const TMeasureInfo* info = findMeasure(measure);
+    if (info == nullptr) {
         backToInput();
         return;
     }
-    // What the measure's own button does, then the unit or pair in the lists.
-    OneOfButtonClick(MeasureButtons[static_cast<std::size_t>(measure - 1)]);
-    if (row >= 0 && row < ListBox1->count()) {
-        ListBox1->setCurrentRow(row);
-        if (toRow >= 0 && toRow < ListBox2->count()) {
-            ListBox2->setCurrentRow(toRow);
-        }
-        backToInput();
-        convertCurrentMeasure();
+    if (!value.isEmpty()) {
+        Edit1->setText(value);
     }
+    const int rows = static_cast<int>(info->rowCount());
+    if (row < 0 || row >= rows) {
+        // A measure: what its own button does.
+        OneOfButtonClick(MeasureButtons[static_cast<std::size_t>(measure - 1)]);
+        backToInput();
+        return;
+    }
+    int target = toRow;
+    if (measure == CurMeasure) {
+        // The lists already show the measure: the target the user set stays.
+        if (target < 0 || target >= rows) {
+            target = ListBox2->currentRow();
+        }
+    } else {
+        // The measure's units and title, as its button shows them.
+        CurMeasure = measure;
+        ListBoxInit(info->Labels, toQString(info->Caption));
+        if (target < 0 || target >= rows) {
+            // Its usual partner, else row 0 as the button leaves it.
+            const std::optional<std::size_t> partner =
+                partnerRow(measure, static_cast<std::size_t>(row));
+            target = partner ? static_cast<int>(*partner) : 0;
+        }
+    }
+    ListBox1->setCurrentRow(row);
+    if (target >= 0 && target < rows) {
+        ListBox2->setCurrentRow(target);
+    }
+    // Converts as Enter in the input field does.
+    ListBox1Click();
     backToInput();
 }
 

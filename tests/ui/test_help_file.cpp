@@ -49,6 +49,11 @@ private slots:
         row("every unit", "\"모든 단위로 환산...\"");
         row("every unit key", "Ctrl+T");
         row("finder rows", "측정량 › 단위");
+        row("finder pair rows", "측정량 › 단위 → 단위");
+        row("finder hint", "예: 25평 m2 · ㄷㅂ · psi kPa");
+        row("finder keeps the target", "바꿀 단위는 그대로");
+        row("finder partner", "흔히 짝이 되는 단위");
+        row("finder value", "값을 함께 입력했으면");
         row("result copy", "\"복사\"");
         row("lists by Shift+Tab", "Shift+Tab");
         row("first letter", "글자 하나");

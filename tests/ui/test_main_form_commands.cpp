@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QLabel>
 
 using namespace telvaro;
 using namespace telvaro::uitest;
@@ -298,6 +299,73 @@ private slots:
         QCOMPARE(form->Edit1->text(), input);
         checkEdit1FocusedAndSelected();
         QCOMPARE(everyUnit.shown, 0);
+    }
+    // What a choice in the finder does to the lists and the input, from length
+    // shown with nm → cm and "1" typed: a unit of the measure shown changes the
+    // source alone, one of another measure takes that measure's usual partner as
+    // the target, a pair sets both, a measure is its button, a value typed with
+    // the query replaces the input; all convert at once.
+    void findUnitChoose_data() {
+        QTest::addColumn<int>("measure");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("toRow");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("code");      // then shown
+        QTest::addColumn<int>("from");      // the source row
+        QTest::addColumn<int>("to");        // the target row
+        QTest::addColumn<QString>("input"); // Edit1
+        QTest::addColumn<QString>("general");
+        const auto row = [](const char* name, int measure, int unit, int toRow, const char* value,
+                            int code, int from, int to, const char* input, const char* general) {
+            QTest::newRow(name) << measure << unit << toRow << QString::fromUtf8(value) << code
+                                << from << to << QString::fromUtf8(input)
+                                << QString::fromUtf8(general);
+        };
+        row("a unit of the measure shown", 1, 5, -1, "", 1, 5, 3, "1", "100000");   // km → cm
+        row("a pair in the measure shown", 1, 5, 4, "", 1, 5, 4, "1", "1000");      // km → m
+        row("a unit of another measure", 2, 20, -1, "", 2, 20, 6, "1", "3.305785"); // 평 → m²
+        row("a pair in another measure", 2, 20, 5, "", 2, 20, 5, "1", "33057.85");  // 평 → cm²
+        row("a measure", 2, -1, -1, "", 2, 0, 0, "1", "1");
+        row("the measure shown", 1, -1, -1, "", 1, 0, 0, "1", "1"); // as its button
+        row("a value, another measure", 2, 20, -1, "25", 2, 20, 6, "25", "82.64463");
+        row("a value, the measure shown", 1, 10, -1, "2.5", 1, 10, 3, "2.5", "402336");
+        row("a value and a measure", 7, -1, -1, "3", 7, 0, 0, "3", "3");
+        row("a row past the last: the measure", 1, 99, -1, "", 1, 0, 0, "1", "1");
+    }
+    void findUnitChoose() {
+        QFETCH(int, measure);
+        QFETCH(int, row);
+        QFETCH(int, toRow);
+        QFETCH(QString, value);
+        QFETCH(int, code);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, input);
+        QFETCH(QString, general);
+        start();
+        show(1, QStringLiteral("1"), 0, 3); // nm → cm
+        form->FindUnitChoose(measure, row, toRow, value);
+        QCOMPARE(form->CurMeasure, code);
+        QCOMPARE(form->Label3->text(), QString::fromUtf8(findMeasure(code)->Caption));
+        QCOMPARE(form->Edit1->text(), input);
+        QCOMPARE(selectedRow(form->ListBox1), from);
+        QCOMPARE(selectedRow(form->ListBox2), to);
+        QCOMPARE(form->Edit2->text(), general);
+        checkEdit1FocusedAndSelected();
+        QVERIFY(recorder->boxes.isEmpty());
+    }
+
+    // A choice without a measure changes nothing, not even the input.
+    void findUnitChooseNoMeasure() {
+        start();
+        show(1, QStringLiteral("1"), 0, 3);
+        for (int measure : {0, -1, MeasureCount + 1}) {
+            form->FindUnitChoose(measure, 2, 4, QStringLiteral("7"));
+            QCOMPARE(form->CurMeasure, 1);
+            QCOMPARE(form->Edit1->text(), QStringLiteral("1"));
+            checkResult(0, 3, "1E-7", "1.0000E-007");
+            checkEdit1FocusedAndSelected();
+        }
     }
 };
 
