@@ -646,15 +646,34 @@ int convertChoice(const std::vector<Choice>& choices, std::string_view from, std
     return convertAll(converter, values, c);
 }
 
+// The value a word written before a name stands for: a number as it is, or a
+// Korean numeral word the finder reads before a name ("두" of "두 근").
+std::optional<std::string> valueBefore(std::string_view word, std::string_view name,
+                                       char separator) {
+    if (looksLikeValue(word, separator))
+        return std::string(word);
+    std::string words(word);
+    words += ' ';
+    words += name;
+    const std::optional<GluedValue> numeral = gluedValue(words, separator);
+    if (!numeral || numeral->name.size() != name.size())
+        return std::nullopt;
+    return numeral->value;
+}
+
 // telvaro-cli convert VALUE FROM TO, the value first as in GNU units. Returns -1
 // when the arguments are not of this form.
 int convertValueFirst(CommandArgs args, const CommandContext& c) {
-    if (args.size() != 3 || !looksLikeValue(args[0], c.decimalSeparator))
+    if (args.size() != 3)
+        return -1;
+    const std::optional<std::string> value = valueBefore(args[0], args[1], c.decimalSeparator);
+    if (!value)
         return -1;
     const std::vector<Choice> choices = unitPairsNamed(args[1], args[2]);
     if (choices.empty())
         return -1;
-    return convertChoice(choices, args[1], args[2], nullptr, args.first(1), c);
+    const std::string_view text = *value;
+    return convertChoice(choices, args[1], args[2], nullptr, CommandArgs(&text, 1), c);
 }
 
 // Why no form of 'convert' fits the arguments, pointing at the word that failed.
@@ -674,8 +693,8 @@ int convertFailure(CommandArgs args, const CommandContext& c) {
         return noMeasureOfBoth(c.err, first, args[1]);
     }
     // convert VALUE FROM TO with a name that fails.
-    if (args.size() == 3 && looksLikeValue(args[0], c.decimalSeparator) && !onlyDigits(args[1]) &&
-        !onlyDigits(args[2]) &&
+    if (args.size() == 3 && valueBefore(args[0], args[1], c.decimalSeparator) &&
+        !onlyDigits(args[1]) && !onlyDigits(args[2]) &&
         (!measuresNaming(args[1]).empty() || !measuresNaming(args[2]).empty()))
         return noMeasureOfBoth(c.err, args[1], args[2]);
     // A first word that is neither a measure nor a unit, before a unit: a measure
@@ -796,7 +815,7 @@ constexpr Command Commands[] = {
      convertCommand},
     {"convert", "VALUE FROM TO",
      "the same for one value written first\n"
-     "(telvaro-cli convert 26.2 mile km)",
+     "(telvaro-cli convert 26.2 mile km, convert 두 근 kg)",
      convertCommand},
     {"table", "MEASURE FROM [VALUE ...]",
      "convert each value to every unit of the measure: one\n"

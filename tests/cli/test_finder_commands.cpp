@@ -301,6 +301,7 @@ TEST(ConvertByUnitNames, ErrorsNameTheWordThatFailed) {
          std::string("telvaro-cli: unknown unit 'qqq") + Anywhere},
         {{"convert", "26.2", "qqq", "km"},
          std::string("telvaro-cli: unknown unit 'qqq") + Anywhere},
+        {{"convert", "두", "qqq", "kg"}, std::string("telvaro-cli: unknown unit 'qqq") + Anywhere},
         // Before a unit and a word that is no unit of its measure, only a unit fits.
         {{"convert", "qqq", "km"}, std::string("telvaro-cli: unknown unit 'qqq") + Anywhere},
         {{"convert", "foo", "bar"}, std::string("telvaro-cli: unknown unit 'foo") + Anywhere},
@@ -394,6 +395,9 @@ TEST(ConvertValueFirst, AValueBeforeTwoUnits) {
         {{"convert", "26.2", "mile", "km"}, "", "42.16481\t4.2165E+001\n"},
         {{"convert", "-40", "섭씨", "화씨"}, "", "-40\t-4.0000E+001\n"},
         {{"convert", ".5", "mile", "km"}, "", "0.804672\t8.0467E-001\n"},
+        // A Korean numeral word before the name, as the finder reads it.
+        {{"convert", "두", "근", "kg"}, "", "1.2\t1.2000E+000\n"},
+        {{"convert", "다섯", "냥", "g"}, "", "187.5\t1.8750E+002\n"},
         {{"convert", "1.0", "mile", "km"}, "7\n", "1.609344\t1.6093E+000\n"},
         {{"convert", "26,2", "mile", "km"}, "", "42,16481\t4,2165E+001\n", ','},
         // A code whose measure lacks the units: the value (체적, 시간 have no mile, 평).
