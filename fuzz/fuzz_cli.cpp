@@ -16,6 +16,7 @@
 #include "engine/conversion.h"
 #include "engine/errors.h"
 #include "engine/number_text.h"
+#include "finder/finder.h"
 
 #include <charconv>
 #include <cstdint>
@@ -140,8 +141,12 @@ void checkConvert(std::span<const std::string_view> args, std::string_view paylo
         return;
     // Without a measure ("convert FROM TO VALUE...") the values start one earlier.
     const bool measureGiven = namedMeasure(args[1]) != nullptr;
-    const std::vector<std::string_view> values = valuesOf(args, measureGiven ? 4 : 3, payload);
+    std::vector<std::string_view> values = valuesOf(args, measureGiven ? 4 : 3, payload);
     const std::vector<std::string_view> lines = splitLines(out);
+    // "convert VALUE FROM TO" converts the one value first, also after a measure
+    // code whose measure does not have the two units.
+    if (args.size() == 4 && lines.size() == 1 && values.size() != 1)
+        values.assign(1, args[1]);
     if (lines.size() != values.size() || (!out.empty() && out.back() != '\n'))
         fail("convert: not one output line per value", out);
     if ((status == telvaro::cli::ExitSuccess) != err.empty())
@@ -174,23 +179,49 @@ void checkConvert(std::span<const std::string_view> args, std::string_view paylo
         fail("convert: the exit status does not tell whether a value failed", err);
 }
 
-// table MEASURE FROM [VALUE...]: per value an empty line (an empty value, or one
+// The measure whose labels the lines from `at` on begin with, row by row (the one
+// with the most rows where the labels of one begin another's).
+const telvaro::TMeasureInfo* measureOfLines(const std::vector<std::string_view>& lines,
+                                            std::size_t at) {
+    const telvaro::TMeasureInfo* found = nullptr;
+    for (const telvaro::TMeasureInfo& m : telvaro::allMeasures()) {
+        bool all = at + m.rowCount() <= lines.size();
+        for (std::size_t row = 0; all && row < m.rowCount(); ++row) {
+            const std::string prefix =
+                std::to_string(row) + '\t' + std::string(m.Labels[row]) + '\t';
+            all = lines[at + row].substr(0, prefix.size()) == prefix;
+        }
+        if (all && (found == nullptr || m.rowCount() > found->rowCount()))
+            found = &m;
+    }
+    return found;
+}
+
+// table [MEASURE] FROM [VALUE...]: per value an empty line (an empty value, or one
 // that cannot be read) or a line per unit, its row, its label and both displays or
-// none.
+// none. Without a measure, the units are those of one measure, the same for every
+// value.
 void checkTable(std::span<const std::string_view> args, std::string_view payload,
                 std::string_view out, std::string_view err, int status, char sep) {
-    if (args.size() < 3 || status == telvaro::cli::ExitUsage)
+    if (args.size() < 2 || status == telvaro::cli::ExitUsage)
         return;
     const telvaro::TMeasureInfo* measure = namedMeasure(args[1]);
-    if (measure == nullptr)
-        fail("table: a measure not named so succeeded", args[1]);
+    const bool measureGiven = measure != nullptr && args.size() >= 3;
     if ((status == telvaro::cli::ExitSuccess) != err.empty())
         fail("table: the exit status and the error reports disagree", err);
     const std::vector<std::string_view> lines = splitLines(out);
     if (!out.empty() && out.back() != '\n')
         fail("table: the output does not end a line", out);
+    if (!measureGiven)
+        measure = nullptr;
+    std::vector<std::string_view> values = valuesOf(args, measureGiven ? 3 : 2, payload);
+    // "table 25평": the value before the name is the one value, when none follows.
+    const telvaro::finder::FindResult glued =
+        telvaro::finder::findWithValue(args[1], 1, {sep, '\0'});
+    if (!measureGiven && args.size() == 2 && !glued.value.empty())
+        values.assign(1, glued.value);
     std::size_t at = 0;
-    for (const std::string_view value : valuesOf(args, 3, payload)) {
+    for (const std::string_view value : values) {
         bool readable = !value.empty();
         if (readable) {
             try {
@@ -205,6 +236,8 @@ void checkTable(std::span<const std::string_view> args, std::string_view payload
             ++at;
             continue;
         }
+        if (measure == nullptr && (measure = measureOfLines(lines, at)) == nullptr)
+            fail("table: the lines are not the units of a measure", out);
         for (std::size_t row = 0; row < measure->rowCount(); ++row, ++at) {
             const std::string prefix =
                 std::to_string(row) + '\t' + std::string(measure->Labels[row]) + '\t';

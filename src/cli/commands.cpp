@@ -10,9 +10,13 @@
 #include "telvaro/version.h"
 #include "terminal_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <termios.h>
+#include <unistd.h>
 #include <vector>
 
 namespace telvaro::cli {
@@ -183,6 +187,24 @@ private:
     bool anyFailed_ = false;
 };
 
+// Someone typing the values at a terminal is told, once, how to end them. Not
+// where standard error goes elsewhere: there the line would not be read by them.
+void hintAtTerminal(const CommandContext& c) {
+    const int in = ::fileno(c.in);
+    const int err = ::fileno(c.err);
+    if (in < 0 || err < 0 || ::isatty(in) != 1 || ::isatty(err) != 1)
+        return;
+    // The key the terminal takes for the end of input, Ctrl+D unless set otherwise.
+    char key = 'D';
+    termios settings{};
+    if (::tcgetattr(in, &settings) == 0 && settings.c_cc[VEOF] >= 1 && settings.c_cc[VEOF] <= 26)
+        key = static_cast<char>('A' + settings.c_cc[VEOF] - 1);
+    std::string text = "reading values, one per line; Ctrl+";
+    text += key;
+    text += " at the start of a line ends the input";
+    report(c.err, text);
+}
+
 // Converts the values of the arguments or, when there are none, the lines of
 // standard input with a converter and ends the command the way 'convert' does.
 template <class LineConverter>
@@ -194,6 +216,7 @@ int convertAll(LineConverter& converter, CommandArgs values, const CommandContex
                 break;
         }
     } else {
+        hintAtTerminal(c);
         LineInput input(c.in, c.out);
         std::string_view line;
         while (input.next(line)) {
@@ -210,22 +233,6 @@ int convertAll(LineConverter& converter, CommandArgs values, const CommandContex
         }
     }
     return finish(c.out, c.err, converter.anyFailed() ? ExitFailure : ExitSuccess);
-}
-
-// telvaro-cli convert MEASURE FROM TO [VALUE...]
-int convertInMeasure(CommandArgs args, const CommandContext& c) {
-    const TMeasureInfo* measure = lookUpMeasure(args[0]);
-    if (measure == nullptr)
-        return unknownMeasure(c.err, args[0]);
-    std::size_t from = 0;
-    if (!lookUpRow(*measure, args[1], from))
-        return unknownUnit(c.err, *measure, args[1]);
-    std::size_t to = 0;
-    if (!lookUpRow(*measure, args[2], to))
-        return unknownUnit(c.err, *measure, args[2]);
-
-    ValueConverter converter(*measure, from, to, c.decimalSeparator, c.out, c.err);
-    return convertAll(converter, args.subspan(3), c);
 }
 
 // ---- Names found by the unit finder: find, table, convert without a measure ----
@@ -287,7 +294,111 @@ std::vector<std::size_t> rowsNamed(const TMeasureInfo& measure, std::string_view
     return finder::candidateRows(measure.Code, name);
 }
 
-// What could be meant, as the commands that pick each: "telvaro-cli convert 3 7 5 1".
+// The measures with a unit of that name; none for a row number, which belongs to
+// a measure named before it.
+std::vector<int> measuresNaming(std::string_view name) {
+    std::vector<int> codes;
+    if (onlyDigits(name))
+        return codes;
+    for (const TMeasureInfo& measure : allMeasures())
+        if (!rowsNamed(measure, name).empty())
+            codes.push_back(measure.Code);
+    return codes;
+}
+
+// Whether the words may be the units of one measure, row numbers included.
+bool unitsOfOneMeasure(std::string_view from, std::string_view to) {
+    for (const TMeasureInfo& measure : allMeasures())
+        if (!rowsNamed(measure, from).empty() && !rowsNamed(measure, to).empty())
+            return true;
+    return false;
+}
+
+// A value as someone writes it before the units ("26.2 mile km"): blanks, then a
+// digit, or a sign or the decimal separator before one. Whether it reads is up to
+// the conversion, which reports it as for any other value.
+bool looksLikeValue(std::string_view text, char separator) {
+    std::size_t i = text.find_first_not_of(' ');
+    if (i == std::string_view::npos)
+        return false;
+    if (text[i] == '+' || text[i] == '-')
+        ++i;
+    if (i < text.size() && text[i] == separator)
+        ++i;
+    return i < text.size() && text[i] >= '0' && text[i] <= '9';
+}
+
+// A value glued to a name, or before it in the same argument ("5평", "120m2",
+// "두 근"), as the finder reads it: the value for the engine, and the name after
+// it. A thousands separator is not read, as in any other value.
+struct GluedValue {
+    std::string value;
+    std::string_view name; // a part of the argument
+};
+
+std::optional<GluedValue> gluedValue(std::string_view word, char separator) {
+    const finder::FindResult found = finder::findWithValue(word, 1, {separator, '\0'});
+    if (found.value.empty())
+        return std::nullopt;
+    const auto end =
+        static_cast<std::size_t>(found.valueText.data() - word.data()) + found.valueText.size();
+    std::string_view name = word.substr(end);
+    name.remove_prefix(std::min(name.find_first_not_of(" \t"), name.size()));
+    name.remove_suffix(name.size() - (name.find_last_not_of(" \t") + 1));
+    if (name.empty())
+        return std::nullopt;
+    return GluedValue{found.value, name};
+}
+
+std::string measureText(const TMeasureInfo& measure) {
+    std::string text = "measure ";
+    text += std::to_string(measure.Code);
+    text += " (";
+    text += measure.Caption;
+    text += ')';
+    return text;
+}
+
+// A unit asked for without a measure that no measure has.
+int unknownUnitAnywhere(std::FILE* err, std::string_view name) {
+    std::string message = "unknown unit '";
+    message += name;
+    message += "'; 'telvaro-cli find NAME' lists the units a name comes near";
+    report(err, message);
+    return ExitUsage;
+}
+
+// Two units asked for without a measure: the one no measure has, else the
+// measures of each.
+int noMeasureOfBoth(std::FILE* err, std::string_view from, std::string_view to) {
+    const std::vector<int> fromCodes = measuresNaming(from);
+    if (fromCodes.empty())
+        return unknownUnitAnywhere(err, from);
+    const std::vector<int> toCodes = measuresNaming(to);
+    if (toCodes.empty())
+        return unknownUnitAnywhere(err, to);
+    const auto describe = [](std::string& message, std::string_view name,
+                             const std::vector<int>& codes) {
+        message += '\'';
+        message += name;
+        message += "' (";
+        for (std::size_t i = 0; i < codes.size(); ++i) {
+            if (i > 0)
+                message += ", ";
+            message += findMeasure(codes[i])->Caption;
+        }
+        message += ')';
+    };
+    std::string message = "no measure has units named both ";
+    describe(message, from, fromCodes);
+    message += " and ";
+    describe(message, to, toCodes);
+    report(err, message);
+    return ExitUsage;
+}
+
+// What could be meant, as the commands that pick each, with what each converts:
+// "telvaro-cli convert 3 7 5 1   # 체적: gal(UK) → liter".
 struct Choice {
     int code;
     std::size_t from;
@@ -300,6 +411,7 @@ int reportChoices(std::string_view message, std::string_view command,
     report(err, message);
     Output list(err);
     for (const Choice& c : choices) {
+        const TMeasureInfo& measure = *findMeasure(c.code);
         list.write(ProgramName);
         list.put(' ');
         list.write(command);
@@ -314,6 +426,14 @@ int reportChoices(std::string_view message, std::string_view command,
         for (const std::string_view value : values) {
             list.put(' ');
             writeShellWord(list, value);
+        }
+        list.write("   # ");
+        list.write(measure.Caption);
+        list.write(": ");
+        list.write(measure.Labels[c.from]);
+        if (withTo) {
+            list.write(" → ");
+            list.write(measure.Labels[c.to]);
         }
         list.put('\n');
     }
@@ -332,7 +452,11 @@ int findCommand(CommandArgs words, const CommandContext& c) {
             query += ' ';
         query += word;
     }
-    const std::vector<finder::Match> matches = finder::find(query);
+    // A number before the names is the value a query carries, not a name; its
+    // thousands separator is the one that goes with the decimal separator.
+    const char separator = c.decimalSeparator;
+    const std::vector<finder::Match> matches =
+        finder::findWithValue(query, 0, {separator, separator == ',' ? '.' : ','}).matches;
     for (const finder::Match& m : matches) {
         writeNumber(out, static_cast<std::size_t>(m.measure));
         out.put('\t');
@@ -413,32 +537,78 @@ private:
     bool anyFailed_ = false;
 };
 
-// telvaro-cli table MEASURE FROM [VALUE...]
+// telvaro-cli table [MEASURE] FROM [VALUE...]
 int tableCommand(CommandArgs args, const CommandContext& c) {
-    if (args.size() < 2)
+    if (args.empty())
         return usageError(c.err, "'table' needs MEASURE FROM");
-    const TMeasureInfo* measure = lookUpMeasure(args[0]);
-    if (measure == nullptr)
-        return unknownMeasure(c.err, args[0]);
-    const std::vector<std::size_t> rows = rowsNamed(*measure, args[1]);
-    if (rows.empty())
-        return unknownUnit(c.err, *measure, args[1]);
-    const CommandArgs values = args.subspan(2);
-    if (rows.size() > 1) {
-        std::vector<Choice> choices;
-        for (const std::size_t row : rows)
+    std::vector<Choice> choices;
+    std::string message = "'";
+    CommandArgs values;
+    std::optional<GluedValue> glued;
+    std::string_view gluedText; // the value of `glued`, as the one value to convert
+    if (const TMeasureInfo* measure = lookUpMeasure(args[0])) {
+        if (args.size() < 2)
+            return usageError(c.err, "'table' needs MEASURE FROM");
+        for (const std::size_t row : rowsNamed(*measure, args[1]))
             choices.push_back({measure->Code, row, 0});
-        std::string message = "'";
+        if (choices.empty())
+            return unknownUnit(c.err, *measure, args[1]);
         message += args[1];
-        message += "' names more than one unit of measure ";
-        message += std::to_string(measure->Code);
-        message += " (";
-        message += measure->Caption;
-        message += "); each of these commands picks one:";
+        message += "' names more than one unit of ";
+        message += measureText(*measure);
+        values = args.subspan(2);
+    } else {
+        // table FROM [VALUE...]: the measure of the one unit so named, the name
+        // perhaps after a value ("25평"), which is converted when no other is given.
+        std::string_view from = args[0];
+        values = args.subspan(1);
+        const auto addChoices = [&choices](std::string_view name) {
+            for (const TMeasureInfo& measure : allMeasures())
+                for (const std::size_t row : rowsNamed(measure, name))
+                    choices.push_back({measure.Code, row, 0});
+        };
+        addChoices(from);
+        if (choices.empty() && (glued = gluedValue(from, c.decimalSeparator))) {
+            addChoices(glued->name);
+            if (!choices.empty()) {
+                from = glued->name;
+                gluedText = glued->value;
+                if (values.empty())
+                    values = CommandArgs(&gluedText, 1);
+            }
+        }
+        if (choices.empty()) {
+            // A word that is neither is taken for a measure where a unit or a row
+            // number of one follows ("table length m").
+            const bool unitFollows = args.size() >= 2 && unitsOfOneMeasure(args[1], args[1]);
+            if (onlyDigits(args[0]) || unitFollows)
+                return unknownMeasure(c.err, args[0]);
+            return unknownUnitAnywhere(c.err, args[0]);
+        }
+        message += from;
+        message += "' names more than one unit";
+    }
+    if (choices.size() > 1) {
+        message += "; each of these commands picks one:";
         return reportChoices(message, "table", choices, false, values, c.err);
     }
-    TableConverter converter(*measure, rows.front(), c.decimalSeparator, c.out, c.err);
+    TableConverter converter(*findMeasure(choices.front().code), choices.front().from,
+                             c.decimalSeparator, c.out, c.err);
     return convertAll(converter, values, c);
+}
+
+// The pairs of rows two names give in a measure.
+std::vector<Choice> pairsIn(const TMeasureInfo& measure, std::string_view from,
+                            std::string_view to) {
+    std::vector<Choice> choices;
+    const std::vector<std::size_t> fromRows = rowsNamed(measure, from);
+    if (fromRows.empty())
+        return choices;
+    const std::vector<std::size_t> toRows = rowsNamed(measure, to);
+    for (const std::size_t f : fromRows)
+        for (const std::size_t t : toRows)
+            choices.push_back({measure.Code, f, t});
+    return choices;
 }
 
 // The measures, and their rows, where two names both name units.
@@ -447,33 +617,27 @@ std::vector<Choice> unitPairsNamed(std::string_view from, std::string_view to) {
     if (onlyDigits(from) || onlyDigits(to))
         return choices; // a row number belongs to a measure named before it
     for (const TMeasureInfo& measure : allMeasures()) {
-        const std::vector<std::size_t> fromRows = rowsNamed(measure, from);
-        if (fromRows.empty())
-            continue;
-        const std::vector<std::size_t> toRows = rowsNamed(measure, to);
-        for (const std::size_t f : fromRows)
-            for (const std::size_t t : toRows)
-                choices.push_back({measure.Code, f, t});
+        const std::vector<Choice> pairs = pairsIn(measure, from, to);
+        choices.insert(choices.end(), pairs.begin(), pairs.end());
     }
     return choices;
 }
 
-// telvaro-cli convert FROM TO [VALUE...], the measure being the one whose table
-// holds both units. Returns -1 when the first argument may still be a measure (or
-// the names fit nothing), so that the command goes on as 'convert MEASURE ...'.
-int convertByUnitNames(CommandArgs args, const CommandContext& c) {
-    if (args.size() < 2 || lookUpMeasure(args[0]) != nullptr)
-        return -1;
-    const std::vector<Choice> choices = unitPairsNamed(args[0], args[1]);
-    if (choices.empty())
-        return -1;
-    const CommandArgs values = args.subspan(2);
+// Converts between the one pair of rows the names give, or shows the commands
+// that pick each (measure is the one given, if any).
+int convertChoice(const std::vector<Choice>& choices, std::string_view from, std::string_view to,
+                  const TMeasureInfo* measure, CommandArgs values, const CommandContext& c) {
     if (choices.size() > 1) {
         std::string message = "'";
-        message += args[0];
+        message += from;
         message += "' and '";
-        message += args[1];
-        message += "' fit more than one pair of units; each of these commands picks one:";
+        message += to;
+        message += "' fit more than one pair of units";
+        if (measure != nullptr) {
+            message += " of ";
+            message += measureText(*measure);
+        }
+        message += "; each of these commands picks one:";
         return reportChoices(message, "convert", choices, true, values, c.err);
     }
     const Choice& choice = choices.front();
@@ -482,13 +646,100 @@ int convertByUnitNames(CommandArgs args, const CommandContext& c) {
     return convertAll(converter, values, c);
 }
 
-// telvaro-cli convert [MEASURE] FROM TO [VALUE...]
-int convertCommand(CommandArgs args, const CommandContext& c) {
-    if (const int status = convertByUnitNames(args, c); status >= 0)
-        return status;
+// The value a word written before a name stands for: a number as it is, or a
+// Korean numeral word the finder reads before a name ("두" of "두 근").
+std::optional<std::string> valueBefore(std::string_view word, std::string_view name,
+                                       char separator) {
+    if (looksLikeValue(word, separator))
+        return std::string(word);
+    std::string words(word);
+    words += ' ';
+    words += name;
+    const std::optional<GluedValue> numeral = gluedValue(words, separator);
+    if (!numeral || numeral->name.size() != name.size())
+        return std::nullopt;
+    return numeral->value;
+}
+
+// telvaro-cli convert VALUE FROM TO, the value first as in GNU units. Returns -1
+// when the arguments are not of this form.
+int convertValueFirst(CommandArgs args, const CommandContext& c) {
+    if (args.size() != 3)
+        return -1;
+    const std::optional<std::string> value = valueBefore(args[0], args[1], c.decimalSeparator);
+    if (!value)
+        return -1;
+    const std::vector<Choice> choices = unitPairsNamed(args[1], args[2]);
+    if (choices.empty())
+        return -1;
+    const std::string_view text = *value;
+    return convertChoice(choices, args[1], args[2], nullptr, CommandArgs(&text, 1), c);
+}
+
+// Why no form of 'convert' fits the arguments, pointing at the word that failed.
+int convertFailure(CommandArgs args, const CommandContext& c) {
+    if (args.size() < 2)
+        return usageError(c.err, "'convert' needs MEASURE FROM TO");
+    // A unit first, perhaps after a value: convert FROM TO. A row number after it
+    // needs a measure.
+    std::string_view first = args[0];
+    if (measuresNaming(first).empty())
+        if (const std::optional<GluedValue> glued = gluedValue(first, c.decimalSeparator);
+            glued && !measuresNaming(glued->name).empty())
+            first = glued->name;
+    if (!measuresNaming(first).empty()) {
+        if (onlyDigits(args[1]))
+            return unknownMeasure(c.err, args[0]);
+        return noMeasureOfBoth(c.err, first, args[1]);
+    }
+    // convert VALUE FROM TO with a name that fails.
+    if (args.size() == 3 && valueBefore(args[0], args[1], c.decimalSeparator) &&
+        !onlyDigits(args[1]) && !onlyDigits(args[2]) &&
+        (!measuresNaming(args[1]).empty() || !measuresNaming(args[2]).empty()))
+        return noMeasureOfBoth(c.err, args[1], args[2]);
+    // A first word that is neither a measure nor a unit, before a unit: a measure
+    // where the next two could be units of one ("convert foo bar 1"), else a unit.
+    if (!measuresNaming(args[1]).empty() &&
+        (args.size() < 3 || !unitsOfOneMeasure(args[1], args[2])))
+        return unknownUnitAnywhere(c.err, args[0]);
     if (args.size() < 3)
         return usageError(c.err, "'convert' needs MEASURE FROM TO");
-    return convertInMeasure(args, c);
+    return unknownMeasure(c.err, args[0]);
+}
+
+// telvaro-cli convert [MEASURE] FROM TO [VALUE...], convert VALUE FROM TO
+int convertCommand(CommandArgs args, const CommandContext& c) {
+    if (const TMeasureInfo* measure = args.empty() ? nullptr : lookUpMeasure(args[0])) {
+        if (args.size() < 3)
+            return usageError(c.err, "'convert' needs MEASURE FROM TO");
+        const std::vector<Choice> choices = pairsIn(*measure, args[1], args[2]);
+        if (!choices.empty())
+            return convertChoice(choices, args[1], args[2], measure, args.subspan(3), c);
+        // Not units of this measure, but a value and two units: "convert 3 mile km".
+        if (const int status = convertValueFirst(args, c); status >= 0)
+            return status;
+        return unknownUnit(c.err, *measure,
+                           rowsNamed(*measure, args[1]).empty() ? args[1] : args[2]);
+    }
+    if (args.size() >= 2) {
+        const std::vector<Choice> choices = unitPairsNamed(args[0], args[1]);
+        if (!choices.empty())
+            return convertChoice(choices, args[0], args[1], nullptr, args.subspan(2), c);
+        // A value glued to or before the first name ("5평 m2", "120m2 평"), converted
+        // when no value follows the names.
+        if (const std::optional<GluedValue> glued = gluedValue(args[0], c.decimalSeparator)) {
+            const std::vector<Choice> gluedChoices = unitPairsNamed(glued->name, args[1]);
+            if (!gluedChoices.empty()) {
+                const std::string_view value = glued->value;
+                const CommandArgs values =
+                    args.size() > 2 ? args.subspan(2) : CommandArgs(&value, 1);
+                return convertChoice(gluedChoices, glued->name, args[1], nullptr, values, c);
+            }
+        }
+    }
+    if (const int status = convertValueFirst(args, c); status >= 0)
+        return status;
+    return convertFailure(args, c);
 }
 
 // ---- Help and version ----
@@ -501,13 +752,20 @@ constexpr std::string_view HelpStart = "Usage: telvaro-cli COMMAND [ARGUMENTS]\n
 constexpr std::string_view HelpMiddle =
     "\n"
     "MEASURE is a measure code 1..54, a caption or a measure-list name. FROM and TO\n"
-    "are a row number counted from 0 or an exact unit label.\n"
-    "Without MEASURE, and in 'table', FROM and TO may also be any name that names\n"
-    "one unit exactly, whatever its case or width: an English name or abbreviation\n"
-    "(kilometre, sq ft, psi), m2 for m², a romanisation (pyeong). Where a name fits\n"
-    "several units, the commands that pick each are shown and the exit status is 2.\n"
+    "are a row number counted from 0 or any name that names one unit exactly,\n"
+    "whatever its case or width: the label, an English name or abbreviation\n"
+    "(kilometre, sq ft, psi), m2 for m², a romanisation (pyeong); with MEASURE, a\n"
+    "unit of that measure. Where a name fits several units, the commands that pick\n"
+    "each are shown and the exit status is 2.\n"
+    "A measure code before two of its units is the measure: 'convert 1 mile km'\n"
+    "reads the values from standard input. Any other number before two units is\n"
+    "the value: 'convert 3 mile km' and 'convert 26.2 mile km' convert 3 and 26.2.\n"
+    "Without MEASURE, FROM may carry the value, glued or in the same argument\n"
+    "('convert 5평 m2', 'convert \"5 평\" m2'); it is converted when no VALUE follows.\n"
     "'find' also matches beginnings, Hangul letters and initial consonants (ㄷㅂ),\n"
-    "romanisations and one typo; it exits with 1 when nothing matches.\n"
+    "romanisations and one typo (psu for psi, 켈벤 for 켈빈), and pairs joined by a\n"
+    "connective ('psi to kPa', '20평은 몇 m2'); a number before the names is left\n"
+    "out. It exits with 1 when nothing matches.\n"
     "Fields are separated by tabs. Values are read and written with the decimal\n"
     "separator of the locale (LC_ALL, LC_NUMERIC, LANG).\n"
     "A value that cannot be converted leaves its output line empty and is reported\n"
@@ -555,10 +813,18 @@ constexpr Command Commands[] = {
      "the same in the one measure whose units FROM and TO\n"
      "name (telvaro-cli convert 평 m2 3)",
      convertCommand},
+    {"convert", "VALUE FROM TO",
+     "the same for one value written first\n"
+     "(telvaro-cli convert 26.2 mile km, convert 두 근 kg)",
+     convertCommand},
     {"table", "MEASURE FROM [VALUE ...]",
      "convert each value to every unit of the measure: one\n"
      "line per unit with row, label, general and scientific\n"
      "display",
+     tableCommand},
+    {"table", "FROM [VALUE ...]",
+     "the same in the measure of the one unit FROM names\n"
+     "(telvaro-cli table 돈 3)",
      tableCommand},
     {"find", "QUERY ...",
      "list the measures and units the words find, best first:\n"

@@ -40,6 +40,9 @@ TEST(Arguments, MeasureAndRowsByAnyName) {
         {{"convert", "진공압력", "0", "psia", "0"}, "14.6963\t1.4696E+001\n"},
         // Labels with blanks are one argument.
         {{"convert", "1", "mile(US survey)", "m(meter)", "1"}, "1609.347\t1.6093E+003\n"},
+        // Any whole name of a unit of the measure, as without a measure.
+        {{"convert", "1", "0", "meter", "1"}, "1E-9\t1.0000E-009\n"},
+        {{"convert", "1", "M(METER)", "0", "1"}, "1E9\t1.0000E+009\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -75,10 +78,13 @@ TEST(Arguments, UnknownNamesAndWrongArgumentsExitWithUsageStatus) {
         {{"units", "길이 "}, std::string("telvaro-cli: unknown measure '길이 '") + Measures},
         {{"convert", "1", PastLastLength, "0", "1"},
          "telvaro-cli: unknown unit '" + PastLastLength + LengthUnits},
-        {{"convert", "1", "0", "meter", "1"},
-         std::string("telvaro-cli: unknown unit 'meter") + LengthUnits},
-        {{"convert", "1", "M(METER)", "0"},
-         std::string("telvaro-cli: unknown unit 'M(METER)") + LengthUnits},
+        // A beginning or a typo of a name never picks a unit (m(meter), km).
+        {{"convert", "1", "0", "mete", "1"},
+         std::string("telvaro-cli: unknown unit 'mete") + LengthUnits},
+        {{"convert", "1", "M(METRE)", "0"},
+         std::string("telvaro-cli: unknown unit 'M(METRE)") + LengthUnits},
+        {{"convert", "1", "0", "kn", "1"},
+         std::string("telvaro-cli: unknown unit 'kn") + LengthUnits},
         {{"convert", "1", "", "0"}, std::string("telvaro-cli: unknown unit '") + LengthUnits},
         {{"convert", "1", "-1", "0"}, std::string("telvaro-cli: unknown unit '-1") + LengthUnits},
         {{"convert", "15", "0", "4"},

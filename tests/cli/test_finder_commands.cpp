@@ -166,13 +166,13 @@ TEST(Table, WrongArgumentsAndUnitsOfSeveralRows) {
         {{"table", "3", "gal", "1", "2 3"},
          "telvaro-cli: 'gal' names more than one unit of measure 3 (체적); each of these "
          "commands picks one:\n"
-         "telvaro-cli table 3 7 1 '2 3'\n"
-         "telvaro-cli table 3 8 1 '2 3'\n"},
+         "telvaro-cli table 3 7 1 '2 3'   # 체적: gal(UK)\n"
+         "telvaro-cli table 3 8 1 '2 3'   # 체적: gal(US)\n"},
         {{"table", "3", "gal"},
          "telvaro-cli: 'gal' names more than one unit of measure 3 (체적); each of these "
          "commands picks one:\n"
-         "telvaro-cli table 3 7\n"
-         "telvaro-cli table 3 8\n"},
+         "telvaro-cli table 3 7   # 체적: gal(UK)\n"
+         "telvaro-cli table 3 8   # 체적: gal(US)\n"},
     };
     for (const auto& c : cases) {
         const CliResult r = runCli(c.args, "1\n");
@@ -222,14 +222,14 @@ TEST(ConvertByUnitNames, SeveralFitsShowTheCommandsThatPickEach) {
         {{"convert", "kg.f-m", "N-m", "1"},
          "telvaro-cli: 'kg.f-m' and 'N-m' fit more than one pair of units; each of these "
          "commands picks one:\n"
-         "telvaro-cli convert 10 31 21 1\n"
-         "telvaro-cli convert 23 2 0 1\n"},
+         "telvaro-cli convert 10 31 21 1   # 에너지: kg.f-m → N-m\n"
+         "telvaro-cli convert 23 2 0 1   # 토크: kg.f-m → N-m\n"},
         // Two gallons; the values quoted as the shell reads them back.
         {{"convert", "gal", "liter", "1", "it's", "a\tb"},
          "telvaro-cli: 'gal' and 'liter' fit more than one pair of units; each of these "
          "commands picks one:\n"
-         "telvaro-cli convert 3 7 5 1 'it'\\''s' $'a\\x09b'\n"
-         "telvaro-cli convert 3 8 5 1 'it'\\''s' $'a\\x09b'\n"},
+         "telvaro-cli convert 3 7 5 1 'it'\\''s' $'a\\x09b'   # 체적: gal(UK) → liter\n"
+         "telvaro-cli convert 3 8 5 1 'it'\\''s' $'a\\x09b'   # 체적: gal(US) → liter\n"},
         // Bytes a terminal must not be shown: ESC, a C1 control, a stray byte.
         {{"convert", "gal", "liter", "\x1b[2J",
           "\xc2\x9b"
@@ -237,13 +237,15 @@ TEST(ConvertByUnitNames, SeveralFitsShowTheCommandsThatPickEach) {
           "\xff'\\"},
          "telvaro-cli: 'gal' and 'liter' fit more than one pair of units; each of these "
          "commands picks one:\n"
-         "telvaro-cli convert 3 7 5 $'\\x1b[2J' $'\\xc2\\x9b1' $'\\xff\\'\\\\'\n"
-         "telvaro-cli convert 3 8 5 $'\\x1b[2J' $'\\xc2\\x9b1' $'\\xff\\'\\\\'\n"},
+         "telvaro-cli convert 3 7 5 $'\\x1b[2J' $'\\xc2\\x9b1' $'\\xff\\'\\\\'   # 체적: gal(UK) → "
+         "liter\n"
+         "telvaro-cli convert 3 8 5 $'\\x1b[2J' $'\\xc2\\x9b1' $'\\xff\\'\\\\'   # 체적: gal(US) → "
+         "liter\n"},
         {{"convert", "gal", "liter"},
          "telvaro-cli: 'gal' and 'liter' fit more than one pair of units; each of these "
          "commands picks one:\n"
-         "telvaro-cli convert 3 7 5\n"
-         "telvaro-cli convert 3 8 5\n"},
+         "telvaro-cli convert 3 7 5   # 체적: gal(UK) → liter\n"
+         "telvaro-cli convert 3 8 5   # 체적: gal(US) → liter\n"},
     };
     for (const auto& c : cases) {
         const CliResult r = runCli(c.args, "1\n");
@@ -268,15 +270,11 @@ TEST(ConvertByUnitNames, ExistingFormsKeepTheirMeaning) {
         {{"convert", "평", "0", "1"}, std::string("telvaro-cli: unknown measure '평") + Measures},
         {{"convert", "0", "평", "m2", "1"},
          std::string("telvaro-cli: unknown measure '0") + Measures},
-        {{"convert", "55", "평", "m2"}, std::string("telvaro-cli: unknown measure '55") + Measures},
-        {{"convert", "99999999999999999999999", "평", "m2"},
-         std::string("telvaro-cli: unknown measure '99999999999999999999999") + Measures},
         {{"convert", "평", "99999999999999999999999", "1"},
          std::string("telvaro-cli: unknown measure '평") + Measures},
-        {{"convert", "평", "km", "1"}, std::string("telvaro-cli: unknown measure '평") + Measures},
-        {{"convert", "foo", "bar"},
-         std::string("telvaro-cli: 'convert' needs MEASURE FROM TO") + Help},
         {{"convert", "평"}, std::string("telvaro-cli: 'convert' needs MEASURE FROM TO") + Help},
+        {{"convert", "length", "m", "km"},
+         std::string("telvaro-cli: unknown measure 'length") + Measures},
     };
     for (const auto& c : cases) {
         const CliResult r = runCli(c.args, "1\n");
@@ -286,4 +284,285 @@ TEST(ConvertByUnitNames, ExistingFormsKeepTheirMeaning) {
     }
     // A caption first is the measure, as before.
     EXPECT_EQ(runCli({"convert", "면적", "20", "6", "3"}).out, "9.917355\t9.9174E+000\n");
+}
+
+// Errors name the word that failed: the unit no measure has, or, where both are
+// units, the measures of each.
+TEST(ConvertByUnitNames, ErrorsNameTheWordThatFailed) {
+    constexpr const char* Anywhere =
+        "'; 'telvaro-cli find NAME' lists the units a name comes near\n";
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"convert", "km", "qqq", "3"}, std::string("telvaro-cli: unknown unit 'qqq") + Anywhere},
+        {{"convert", "km", "qqq"}, std::string("telvaro-cli: unknown unit 'qqq") + Anywhere},
+        {{"convert", "26.2", "mile", "qqq"},
+         std::string("telvaro-cli: unknown unit 'qqq") + Anywhere},
+        {{"convert", "26.2", "qqq", "km"},
+         std::string("telvaro-cli: unknown unit 'qqq") + Anywhere},
+        {{"convert", "두", "qqq", "kg"}, std::string("telvaro-cli: unknown unit 'qqq") + Anywhere},
+        // Before a unit and a word that is no unit of its measure, only a unit fits.
+        {{"convert", "qqq", "km"}, std::string("telvaro-cli: unknown unit 'qqq") + Anywhere},
+        {{"convert", "foo", "bar"}, std::string("telvaro-cli: unknown unit 'foo") + Anywhere},
+        {{"convert", "qqq", "km", "12a"}, std::string("telvaro-cli: unknown unit 'qqq") + Anywhere},
+        // Typos and beginnings are no names here.
+        {{"convert", "mile", "kilomter", "1"},
+         std::string("telvaro-cli: unknown unit 'kilomter") + Anywhere},
+        {{"convert", "mile", "kilomet", "1"},
+         std::string("telvaro-cli: unknown unit 'kilomet") + Anywhere},
+        {{"convert", "평", "km", "1"},
+         "telvaro-cli: no measure has units named both '평' (면적) and 'km' (길이)\n"},
+        {{"convert", "m", "평"},
+         "telvaro-cli: no measure has units named both 'm' (길이, 시간) and '평' (면적)\n"},
+        {{"convert", "2.5", "평", "km"},
+         "telvaro-cli: no measure has units named both '평' (면적) and 'km' (길이)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const CliResult r = runCli(c.args, "1\n");
+        EXPECT_EQ(r.status, ExitUsage);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, c.err);
+    }
+}
+
+// With a measure, FROM and TO take the names they take without one, restricted to
+// that measure; a row number is still a row.
+TEST(ConvertInMeasure, WholeNamesOfItsUnits) {
+    const struct {
+        std::vector<std::string> args;
+        std::string out;
+    } cases[] = {
+        {{"convert", "길이", "km", "mile", "5"}, "3.106856\t3.1069E+000\n"},
+        {{"convert", "온도", "화씨", "섭씨", "451"}, "232.7778\t2.3278E+002\n"},
+        {{"convert", "질량", "근", "kg", "2"}, "1.2\t1.2000E+000\n"},
+        {{"convert", "1", "furlongs", "km", "1"}, "0.2011684\t2.0117E-001\n"},
+        {{"convert", "12", "psi", "kPa", "1"}, "6.894757\t6.8948E+000\n"},
+        {{"convert", "면적", "pyeong", "square metre", "3"}, "9.917355\t9.9174E+000\n"},
+        {{"convert", "1", "4", "km", "1000"}, "1\t1.0000E+000\n"},
+        // m is a unit of time as well; the measure picks.
+        {{"convert", "시간", "m", "h", "90"}, "1.5\t1.5000E+000\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const CliResult r = runCli(c.args);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.status, ExitSuccess);
+    }
+
+    const std::string LengthUnits =
+        "' for measure 1 (길이); 'telvaro-cli units 1' lists its rows and labels\n";
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } refused[] = {
+        // A unit of another measure, a beginning, a typo: the word that failed.
+        {{"convert", "길이", "평", "m", "1"}, "telvaro-cli: unknown unit '평" + LengthUnits},
+        {{"convert", "길이", "km", "qqq", "3"}, "telvaro-cli: unknown unit 'qqq" + LengthUnits},
+        {{"convert", "길이", "kilomet", "m", "1"},
+         "telvaro-cli: unknown unit 'kilomet" + LengthUnits},
+        {{"convert", "길이", "mlie", "km", "1"}, "telvaro-cli: unknown unit 'mlie" + LengthUnits},
+        {{"convert", "온도", "화", "섭씨", "1"},
+         "telvaro-cli: unknown unit '화' for measure 15 (온도); 'telvaro-cli units 15' lists its "
+         "rows and labels\n"},
+        // Several units of the measure: the commands that pick each.
+        {{"convert", "3", "gal", "liter", "5"},
+         "telvaro-cli: 'gal' and 'liter' fit more than one pair of units of measure 3 (체적); "
+         "each of these commands picks one:\n"
+         "telvaro-cli convert 3 7 5 5   # 체적: gal(UK) → liter\n"
+         "telvaro-cli convert 3 8 5 5   # 체적: gal(US) → liter\n"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const CliResult r = runCli(c.args, "1\n");
+        EXPECT_EQ(r.status, ExitUsage);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, c.err);
+    }
+}
+
+// convert VALUE FROM TO, the value first as GNU units takes it. A measure code
+// before two units of that measure stays the measure.
+TEST(ConvertValueFirst, AValueBeforeTwoUnits) {
+    const struct {
+        std::vector<std::string> args;
+        std::string input;
+        std::string out;
+        char separator = '.';
+    } cases[] = {
+        {{"convert", "26.2", "mile", "km"}, "", "42.16481\t4.2165E+001\n"},
+        {{"convert", "-40", "섭씨", "화씨"}, "", "-40\t-4.0000E+001\n"},
+        {{"convert", ".5", "mile", "km"}, "", "0.804672\t8.0467E-001\n"},
+        // A Korean numeral word before the name, as the finder reads it.
+        {{"convert", "두", "근", "kg"}, "", "1.2\t1.2000E+000\n"},
+        {{"convert", "다섯", "냥", "g"}, "", "187.5\t1.8750E+002\n"},
+        {{"convert", "1.0", "mile", "km"}, "7\n", "1.609344\t1.6093E+000\n"},
+        {{"convert", "26,2", "mile", "km"}, "", "42,16481\t4,2165E+001\n", ','},
+        // A code whose measure lacks the units: the value (체적, 시간 have no mile, 평).
+        {{"convert", "3", "mile", "km"}, "7\n", "4.828032\t4.8280E+000\n"},
+        {{"convert", "5", "평", "m2"}, "7\n", "16.52893\t1.6529E+001\n"},
+        // No measure at all (these were unknown measures before).
+        {{"convert", "55", "평", "m2"}, "7\n", "181.8182\t1.8182E+002\n"},
+        {{"convert", "99999999999999999999999", "평", "m2"}, "", "3.305785E23\t3.3058E+023\n"},
+        // A code before two of its units is the measure: the values come from the input.
+        {{"convert", "1", "mile", "km"}, "2\n", "3.218688\t3.2187E+000\n"},
+        {{"convert", "2", "평", "m2"}, "1\n", "3.305785\t3.3058E+000\n"},
+        {{"convert", "01", "mile", "km"}, "2\n", "3.218688\t3.2187E+000\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const CliResult r = runCli(c.args, c.input, c.separator);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.status, ExitSuccess);
+    }
+
+    // The value is converted and reported as any other.
+    const CliResult bad = runCli({"convert", "1e5000", "mile", "km"});
+    EXPECT_EQ(bad.out, "\n");
+    EXPECT_EQ(bad.err, "telvaro-cli: '1e5000' is not a valid floating point value.\n");
+    EXPECT_EQ(bad.status, ExitFailure);
+    // Several fits: the commands carry the value.
+    const CliResult several = runCli({"convert", "2.5", "gal", "liter"});
+    EXPECT_EQ(several.status, ExitUsage);
+    EXPECT_EQ(several.err, "telvaro-cli: 'gal' and 'liter' fit more than one pair of units; each "
+                           "of these commands picks one:\n"
+                           "telvaro-cli convert 3 7 5 2.5   # 체적: gal(UK) → liter\n"
+                           "telvaro-cli convert 3 8 5 2.5   # 체적: gal(US) → liter\n");
+    // With values after the names, a number first is no value: as before, a
+    // measure, or an unknown one.
+    const CliResult code = runCli({"convert", "5", "평", "m2", "3"});
+    EXPECT_EQ(code.status, ExitUsage);
+    EXPECT_EQ(code.err, "telvaro-cli: unknown unit '평' for measure 5 (시간); 'telvaro-cli units "
+                        "5' lists its rows and labels\n");
+    EXPECT_EQ(runCli({"convert", "26.2", "mile", "km", "1"}).err,
+              std::string("telvaro-cli: unknown measure '26.2") + Measures);
+}
+
+TEST(Table, WithoutAMeasure) {
+    const CliResult r = runCli({"table", "돈", "3"});
+    EXPECT_EQ(r.status, ExitSuccess);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, runCli({"table", "질량", "돈", "3"}).out);
+    EXPECT_EQ(lines(r.out).at(3), "3\tgram\t11.25\t1.1250E+001");
+    // Values from standard input, and a name of one unit in any spelling.
+    EXPECT_EQ(runCli({"table", "celsius"}, "100\n").out, runCli({"table", "15", "0", "100"}).out);
+
+    constexpr const char* Anywhere =
+        "'; 'telvaro-cli find NAME' lists the units a name comes near\n";
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"table", "gal", "2"},
+         "telvaro-cli: 'gal' names more than one unit; each of these commands picks one:\n"
+         "telvaro-cli table 3 7 2   # 체적: gal(UK)\n"
+         "telvaro-cli table 3 8 2   # 체적: gal(US)\n"
+         "telvaro-cli table 47 3 2   # 가속도: gal\n"},
+        {{"table", "qqq"}, std::string("telvaro-cli: unknown unit 'qqq") + Anywhere},
+        {{"table", "돈ㅇ", "3.5"}, std::string("telvaro-cli: unknown unit '돈ㅇ") + Anywhere},
+        // Before a unit or a row number, a word that is neither is a measure.
+        {{"table", "qqq", "m"}, std::string("telvaro-cli: unknown measure 'qqq") + Measures},
+        {{"table", "qqq", "3"}, std::string("telvaro-cli: unknown measure 'qqq") + Measures},
+        {{"table", "60", "m"}, std::string("telvaro-cli: unknown measure '60") + Measures},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const CliResult in = runCli(c.args, "1\n");
+        EXPECT_EQ(in.status, ExitUsage);
+        EXPECT_EQ(in.out, "");
+        EXPECT_EQ(in.err, c.err);
+    }
+}
+
+// A value glued to the first name, or before it in the same argument: the value to
+// convert when none follows the names.
+TEST(ConvertGluedValue, TheValueWithTheFirstName) {
+    const struct {
+        std::vector<std::string> args;
+        std::string out;
+        char separator = '.';
+    } cases[] = {
+        {{"convert", "120m2", "평"}, "36.3\t3.6300E+001\n"},
+        {{"convert", "5평", "m2"}, "16.52893\t1.6529E+001\n"},
+        {{"convert", "5 평", "m2"}, "16.52893\t1.6529E+001\n"},
+        {{"convert", "5", "평", "m2"}, "16.52893\t1.6529E+001\n"},
+        {{"convert", "300psi", "kPa"}, "2068.427\t2.0684E+003\n"},
+        {{"convert", "451℉", "℃"}, "232.7778\t2.3278E+002\n"},
+        {{"convert", "12.5kg", "lb"}, "27.55778\t2.7558E+001\n"},
+        {{"convert", "-1e3m", "km"}, "-1\t-1.0000E+000\n"},
+        {{"convert", "두 근", "kg"}, "1.2\t1.2000E+000\n"},
+        {{"convert", "2,5평", "m2"}, "8,264463\t8,2645E+000\n", ','},
+        // A value after the names wins.
+        {{"convert", "5평", "m2", "3"}, "9.917355\t9.9174E+000\n"},
+        {{"convert", "5평", "m2", "1", "3"}, "3.305785\t3.3058E+000\n9.917355\t9.9174E+000\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const CliResult r = runCli(c.args, "7\n", c.separator); // the input is not read
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.status, ExitSuccess);
+    }
+
+    constexpr const char* Anywhere =
+        "'; 'telvaro-cli find NAME' lists the units a name comes near\n";
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } refused[] = {
+        // No thousands separator, as in any value: no value, and no unit of that name.
+        {{"convert", "1,000kg", "g"}, std::string("telvaro-cli: unknown unit '1,000kg") + Anywhere},
+        {{"convert", "5qqq", "m2"}, std::string("telvaro-cli: unknown unit '5qqq") + Anywhere},
+        {{"convert", "5평ㅁ", "m2"}, std::string("telvaro-cli: unknown unit '5평ㅁ") + Anywhere},
+        {{"convert", "5평", "km"},
+         "telvaro-cli: no measure has units named both '평' (면적) and 'km' (길이)\n"},
+        {{"convert", "5평", "0"}, std::string("telvaro-cli: unknown measure '5평") + Measures},
+        {{"convert", "5gal", "liter"},
+         "telvaro-cli: 'gal' and 'liter' fit more than one pair of units; each of these "
+         "commands picks one:\n"
+         "telvaro-cli convert 3 7 5 5   # 체적: gal(UK) → liter\n"
+         "telvaro-cli convert 3 8 5 5   # 체적: gal(US) → liter\n"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const CliResult r = runCli(c.args, "1\n");
+        EXPECT_EQ(r.status, ExitUsage);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, c.err);
+    }
+
+    // table takes it the same way.
+    EXPECT_EQ(runCli({"table", "25평"}).out, runCli({"table", "면적", "평", "25"}).out);
+    EXPECT_EQ(runCli({"table", "25평", "1"}).out, runCli({"table", "면적", "평", "1"}).out);
+}
+
+// find lists what the names find; a value before them is no part of the query.
+TEST(Find, AValueBeforeTheNamesIsLeftOut) {
+    const struct {
+        std::string query;
+        std::string names; // the query without its value
+        std::string first;
+        char separator = '.';
+    } cases[] = {
+        {"25평", "평", "2\t면적\t20\t평"},
+        {"25 평", "평", "2\t면적\t20\t평"},
+        {"20평은 몇 m2", "평은 몇 m2", "2\t면적\t20\t평\t6\tm²"},
+        {"5평 m2", "평 m2", "2\t면적\t20\t평\t6\tm²"},
+        {"1,000 kg", "kg", "7\t질량\t4\tkg"},
+        {"12,5 kg", "kg", "7\t질량\t4\tkg", ','},
+        {"1.000 kg", "kg", "7\t질량\t4\tkg", ','},
+        {"두 근", "근", "7\t질량\t17\t근"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.query);
+        const CliResult r = runCli({"find", c.query}, {}, c.separator);
+        EXPECT_EQ(r.status, ExitSuccess);
+        EXPECT_EQ(lines(r.out).at(0), c.first) << r.out.substr(0, 300);
+        EXPECT_EQ(r.out, runCli({"find", c.names}, {}, c.separator).out);
+    }
+    // A value alone finds nothing.
+    EXPECT_EQ(runCli({"find", "25"}).status, ExitFailure);
 }

@@ -8,9 +8,13 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 #include <vector>
 
@@ -136,9 +140,13 @@ TEST(Program, ReportsStandInPlaceWhenBothStreamsShareAFile) {
 }
 
 TEST(Program, UsageErrorsAndInformation) {
-    const ProcessResult unknown = runProgram({"convert", "길이", "furlongs", "km", "1"});
+    // furlongs, a name of furlong, converts; a typo of it is no name.
+    const ProcessResult furlongs = runProgram({"convert", "길이", "furlongs", "km", "1"});
+    EXPECT_EQ(furlongs.out, "0.2011684\t2.0117E-001\n");
+    EXPECT_EQ(furlongs.status, 0);
+    const ProcessResult unknown = runProgram({"convert", "길이", "furlongz", "km", "1"});
     EXPECT_EQ(unknown.out, "");
-    EXPECT_EQ(unknown.err, "telvaro-cli: unknown unit 'furlongs' for measure 1 (길이); "
+    EXPECT_EQ(unknown.err, "telvaro-cli: unknown unit 'furlongz' for measure 1 (길이); "
                            "'telvaro-cli units 1' lists its rows and labels\n");
     EXPECT_EQ(unknown.status, 2);
 
@@ -254,4 +262,132 @@ TEST(Program, FindsUnitsByName) {
     const ProcessResult nothing = runProgram({"find", "zzzzzz"});
     EXPECT_EQ(nothing.status, 1);
     EXPECT_EQ(nothing.out, "");
+}
+
+// What a run with a pseudo-terminal gives: what the terminal was shown, standard
+// output, and standard error where it went to a file.
+struct TerminalRun {
+    int status = -1;
+    std::string shown;
+    std::string out;
+    std::string err;
+};
+
+// Runs the program with standard input, standard error or both on a
+// pseudo-terminal (which does not echo, and passes output bytes as written), the
+// others in files. `typed` is typed at the terminal, or is the input file;
+// endKey is the terminal's end-of-input key.
+TerminalRun runAtTerminal(const std::vector<std::string>& args, const std::string& typed,
+                          bool inputAtTerminal, bool errorAtTerminal, cc_t endKey = 4) {
+    TerminalRun run;
+    char dir[] = "/tmp/telvaro-cli-pty-XXXXXX";
+    if (mkdtemp(dir) == nullptr)
+        return run;
+    const std::string base = dir;
+    const std::string inPath = base + "/in", outPath = base + "/out", errPath = base + "/err";
+    if (std::FILE* f = std::fopen(inPath.c_str(), "wb")) {
+        std::fwrite(typed.data(), 1, typed.size(), f);
+        std::fclose(f);
+    }
+    int master = -1, slave = -1;
+    if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
+        return run;
+    termios settings{};
+    tcgetattr(slave, &settings);
+    settings.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    settings.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    settings.c_cc[VEOF] = endKey;
+    tcsetattr(slave, TCSANOW, &settings);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (inputAtTerminal)
+        posix_spawn_file_actions_adddup2(&actions, slave, 0);
+    else
+        posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    if (errorAtTerminal)
+        posix_spawn_file_actions_adddup2(&actions, slave, 2);
+    else
+        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+    posix_spawn_file_actions_addclose(&actions, master);
+    posix_spawn_file_actions_addclose(&actions, slave);
+
+    std::vector<std::string> argStrings = cliCommandLine(args);
+    const std::vector<char*> argv = nullTerminated(argStrings);
+    pid_t pid = 0;
+    const bool started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(slave);
+    if (started) {
+        if (inputAtTerminal && write(master, typed.data(), typed.size()) < 0)
+            ADD_FAILURE() << "cannot type at the terminal";
+        // What the terminal shows, until the program has closed it (EIO).
+        char block[4096];
+        for (;;) {
+            pollfd p{master, POLLIN, 0};
+            if (poll(&p, 1, 10000) <= 0) {
+                ADD_FAILURE() << "the program still waits after 10 s";
+                kill(pid, SIGKILL);
+                break;
+            }
+            const ssize_t n = read(master, block, sizeof block);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            run.shown.append(block, static_cast<std::size_t>(n));
+        }
+        run.status = waitForExit(pid);
+    }
+    close(master);
+    run.out = readFile(outPath);
+    run.err = readFile(errPath);
+    for (const std::string& path : {inPath, outPath, errPath})
+        unlink(path.c_str());
+    rmdir(dir);
+    return run;
+}
+
+constexpr const char* EndHint =
+    "telvaro-cli: reading values, one per line; Ctrl+D at the start of a line ends the input\n";
+
+// Values typed at a terminal: one line first says how to end them, on the terminal.
+TEST(Program, SaysHowToEndValuesTypedAtATerminal) {
+    const TerminalRun convert = runAtTerminal({"convert", "mile", "km"}, "1\n2\n\x04", true, true);
+    EXPECT_EQ(convert.shown, EndHint);
+    EXPECT_EQ(convert.out, "1.609344\t1.6093E+000\n3.218688\t3.2187E+000\n");
+    EXPECT_EQ(convert.status, 0);
+
+    // The hint comes before the reports of the values.
+    const TerminalRun table = runAtTerminal({"table", "온도", "섭씨"}, "12a\n\x04", true, true);
+    EXPECT_EQ(table.shown,
+              EndHint + std::string("telvaro-cli: '12a' is not a valid floating point value.\n"));
+    EXPECT_EQ(table.out, "\n");
+    EXPECT_EQ(table.status, 1);
+
+    // The terminal's own end-of-input key.
+    const TerminalRun other =
+        runAtTerminal({"convert", "1", "mile", "km"}, "1\n\x05", true, true, 5);
+    EXPECT_EQ(other.shown, "telvaro-cli: reading values, one per line; Ctrl+E at the start of a "
+                           "line ends the input\n");
+    EXPECT_EQ(other.out, "1.609344\t1.6093E+000\n");
+}
+
+TEST(Program, NoHintWhereNobodyTypesOrWouldSeeIt) {
+    // Values from a file, reports to the terminal.
+    const TerminalRun file = runAtTerminal({"convert", "mile", "km"}, "1\n", false, true);
+    EXPECT_EQ(file.shown, "");
+    EXPECT_EQ(file.out, "1.609344\t1.6093E+000\n");
+    // Values typed, standard error to a file.
+    const TerminalRun logged = runAtTerminal({"convert", "mile", "km"}, "1\n\x04", true, false);
+    EXPECT_EQ(logged.err, "");
+    EXPECT_EQ(logged.out, "1.609344\t1.6093E+000\n");
+    // Values as arguments: nothing is read.
+    const TerminalRun args = runAtTerminal({"convert", "mile", "km", "1"}, "", true, true);
+    EXPECT_EQ(args.shown, "");
+    EXPECT_EQ(args.out, "1.609344\t1.6093E+000\n");
+    EXPECT_EQ(args.status, 0);
 }

@@ -179,12 +179,13 @@ TEST(Program, ReportsOnATerminalShowControlCharactersAsEscapes) {
          "telvaro-cli: unknown unit '\\033[31mkm' for measure 1 (길이); 'telvaro-cli units 1' "
          "lists its rows and labels\n",
          2},
-        // A unit name that the terminal would show turned round.
-        {{"convert", "길이", "0", "\u202ekm"},
+        // A unit name that the terminal would show turned round (a typo of km: the
+        // finder leaves out the control, and km itself would convert).
+        {{"convert", "길이", "0", "\u202ekmz"},
          "",
-         "telvaro-cli: unknown unit '\u202ekm' for measure 1 (길이); 'telvaro-cli units 1' "
+         "telvaro-cli: unknown unit '\u202ekmz' for measure 1 (길이); 'telvaro-cli units 1' "
          "lists its rows and labels\n",
-         "telvaro-cli: unknown unit '\\342\\200\\256km' for measure 1 (길이); 'telvaro-cli "
+         "telvaro-cli: unknown unit '\\342\\200\\256kmz' for measure 1 (길이); 'telvaro-cli "
          "units 1' lists its rows and labels\n",
          2},
         {{"\033c"},
