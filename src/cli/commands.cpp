@@ -563,6 +563,8 @@ int tableCommand(CommandArgs args, const CommandContext& c) {
         std::string_view from = args[0];
         values = args.subspan(1);
         const auto addChoices = [&choices](std::string_view name) {
+            if (onlyDigits(name))
+                return; // a row number belongs to a measure named before it
             for (const TMeasureInfo& measure : allMeasures())
                 for (const std::size_t row : rowsNamed(measure, name))
                     choices.push_back({measure.Code, row, 0});

@@ -467,6 +467,8 @@ TEST(Table, WithoutAMeasure) {
         {{"table", "qqq", "m"}, std::string("telvaro-cli: unknown measure 'qqq") + Measures},
         {{"table", "qqq", "3"}, std::string("telvaro-cli: unknown measure 'qqq") + Measures},
         {{"table", "60", "m"}, std::string("telvaro-cli: unknown measure '60") + Measures},
+        // A row number names no unit without its measure.
+        {{"table", "0", "0", "1"}, std::string("telvaro-cli: unknown measure '0") + Measures},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
