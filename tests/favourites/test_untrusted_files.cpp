@@ -103,6 +103,17 @@ std::set<std::string> namesIn(std::initializer_list<fs::path> folders, bool recu
     return names;
 }
 
+// Puts the favourites file "1 old 3" into a folder that is neither sticky nor
+// private (anyone may replace a file in it), owned by the saver or by another
+// user, with the given mode.
+void putInOpenFolder(const Users& users, const Folder& dir, const fs::path& file, bool ofSaver,
+                     mode_t mode) {
+    ::chmod(dir.path.c_str(), 0777);
+    put(file, "1\r\nold\r\n3\r\n");
+    users.own(file, ofSaver);
+    ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+}
+
 // What the saving user gets from a path: whether reading at start found a file,
 // the entries it leaves ("[kept|1]" when none were read) and the outcome of
 // saving A 7 there.
@@ -406,11 +417,8 @@ TEST(UntrustedFiles, AFileItsOwnerMayNotWriteIsNotReplaced) {
         if (c.needsRoot && (::geteuid() != 0 || !users.other))
             continue;
         const Folder dir(false);
-        ::chmod(dir.path.c_str(), 0777); // anyone may replace a file in it
         const fs::path file = dir.path / "MostUse.Tlv";
-        put(file, "1\r\nold\r\n3\r\n");
-        users.own(file, c.fileOfSaver);
-        ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+        ASSERT_NO_FATAL_FAILURE(putInOpenFolder(users, dir, file, c.fileOfSaver, c.mode));
         std::string outcome;
         if (c.bySuperuser)
             outcome = saveOutcome(file, {{"A", 7}});
@@ -450,11 +458,8 @@ TEST(UntrustedFiles, ModeOfAReplacedFile) {
         if (c.needsOtherUser && !users.other)
             continue;
         const Folder dir(false);
-        ::chmod(dir.path.c_str(), 0777); // a shared folder that is not sticky
         const fs::path file = dir.path / "MostUse.Tlv";
-        put(file, "1\r\nold\r\n3\r\n");
-        users.own(file, c.fileOfSaver);
-        ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+        ASSERT_NO_FATAL_FAILURE(putInOpenFolder(users, dir, file, c.fileOfSaver, c.mode));
         std::string outcome;
         asSaver(users, [&] {
             const mode_t before = ::umask(c.umask);
