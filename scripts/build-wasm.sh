@@ -65,12 +65,25 @@ source_dir() {
 # still counts) marks it done.
 built() { [ "$(cat "$prefix/.$1.done" 2>/dev/null)" = "$(basename "$2")" ]; }
 
+# A fresh copy of a library's source under $deps, and into it.
+fresh_copy() {
+    rm -rf "${deps:?}/$1"
+    cp -a "$2" "$deps/$1"
+    cd "$deps/$1"
+}
+
+# Runs a command with its output in the log LOG; if it fails, shows the end of
+# the log and stops.
+logged() {
+    local log=$1
+    shift
+    "$@" >"$log" 2>&1 || { tail -n 30 "$log" >&2; exit 1; }
+}
+
 gmp_src=$(source_dir gmp)
 if ! built gmp "$gmp_src"; then
     echo "== GMP for WebAssembly ($(basename "$gmp_src"))"
-    rm -rf "$deps/gmp"
-    cp -a "$gmp_src" "$deps/gmp"
-    cd "$deps/gmp"
+    fresh_copy gmp "$gmp_src"
     # Debian's source has no doc/ folder, but its generated configure and Makefile
     # still name doc/Makefile; only the library's own folders are built.
     sed -i 's| doc/Makefile||; /"doc\/Makefile")/d' configure
@@ -78,14 +91,13 @@ if ! built gmp "$gmp_src"; then
     # The generic C build has 32-bit limbs on wasm32; the software extended type
     # keeps its 64-bit significand in one limb. The limb type of the "standard"
     # ABI comes from limb_standard (an internal of GMP's configure): long long.
-    limb_standard=longlong emconfigure ./configure --host=none --disable-assembly \
-        --enable-static --disable-shared --disable-cxx --prefix="$prefix" \
-        CFLAGS="-O2" >"$deps/gmp-configure.log" 2>&1 ||
-        { tail -n 30 "$deps/gmp-configure.log" >&2; exit 1; }
+    logged "$deps/gmp-configure.log" env limb_standard=longlong emconfigure ./configure \
+        --host=none --disable-assembly --enable-static --disable-shared --disable-cxx \
+        --prefix="$prefix" CFLAGS="-O2"
     grep -qE '^#define GMP_LIMB_BITS +64$' gmp.h ||
         { echo "build-wasm.sh: GMP's limbs are not 64-bit" >&2; exit 1; }
-    (emmake make -j "$jobs" && emmake make install) >"$deps/gmp-build.log" 2>&1 ||
-        { tail -n 30 "$deps/gmp-build.log" >&2; exit 1; }
+    logged "$deps/gmp-build.log" emmake make -j "$jobs"
+    logged "$deps/gmp-install.log" emmake make install
     cd "$root"
     basename "$gmp_src" >"$prefix/.gmp.done"
     rm -f "$prefix/.mpfr4.done" # MPFR is built against this GMP
@@ -94,17 +106,14 @@ fi
 mpfr_src=$(source_dir mpfr4)
 if ! built mpfr4 "$mpfr_src"; then
     echo "== MPFR for WebAssembly ($(basename "$mpfr_src"))"
-    rm -rf "$deps/mpfr"
-    cp -a "$mpfr_src" "$deps/mpfr"
-    cd "$deps/mpfr"
+    fresh_copy mpfr "$mpfr_src"
     # Thread safety needs thread-local storage, which a module of one thread does
     # not: MPFR's state (its exponent range) is then plain global data.
-    emconfigure ./configure --host=none --enable-static --disable-shared \
-        --disable-thread-safe --with-gmp="$prefix" --prefix="$prefix" \
-        CFLAGS="-O2" >"$deps/mpfr-configure.log" 2>&1 ||
-        { tail -n 30 "$deps/mpfr-configure.log" >&2; exit 1; }
-    (emmake make -C src -j "$jobs" && emmake make -C src install) >"$deps/mpfr-build.log" 2>&1 ||
-        { tail -n 30 "$deps/mpfr-build.log" >&2; exit 1; }
+    logged "$deps/mpfr-configure.log" emconfigure ./configure --host=none --enable-static \
+        --disable-shared --disable-thread-safe --with-gmp="$prefix" --prefix="$prefix" \
+        CFLAGS="-O2"
+    logged "$deps/mpfr-build.log" emmake make -C src -j "$jobs"
+    logged "$deps/mpfr-install.log" emmake make -C src install
     cd "$root"
     basename "$mpfr_src" >"$prefix/.mpfr4.done"
 fi
@@ -124,14 +133,14 @@ fi
 echo "== the module"
 # The hardening flags are for ELF targets (wasm-ld has no stack-protector guard);
 # exceptions are WebAssembly's own (emscripten leaves C++ exceptions off by default).
-emcmake cmake -S . -B "$module_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DTELVARO_SOFT_EXTENDED=ON -DTELVARO_BUILD_GUI=OFF -DTELVARO_BUILD_TESTS=OFF \
-    -DTELVARO_HARDENING=OFF -DTELVARO_WEB_NAMES="$([ "$names" = 1 ] && echo ON || echo OFF)" \
+logged "$module_build.log" emcmake cmake -S . -B "$module_build" -G Ninja \
+    -DCMAKE_BUILD_TYPE=Release -DTELVARO_SOFT_EXTENDED=ON -DTELVARO_BUILD_GUI=OFF \
+    -DTELVARO_BUILD_TESTS=OFF -DTELVARO_HARDENING=OFF \
+    -DTELVARO_WEB_NAMES="$([ "$names" = 1 ] && echo ON || echo OFF)" \
     -DCMAKE_CXX_FLAGS="-fwasm-exceptions -include $root/src/web/libcxx13_compat.h" \
     -DMPFR_INCLUDE_DIR="$prefix/include" -DMPFR_LIBRARY="$prefix/lib/libmpfr.a" \
     -DGMP_LIBRARY="$prefix/lib/libgmp.a" \
-    -DUTF8PROC_INCLUDE_DIR="$prefix/include" -DUTF8PROC_LIBRARY="$prefix/lib/libutf8proc.a" \
-    >"$module_build.log" 2>&1 || { tail -n 30 "$module_build.log" >&2; exit 1; }
+    -DUTF8PROC_INCLUDE_DIR="$prefix/include" -DUTF8PROC_LIBRARY="$prefix/lib/libutf8proc.a"
 cmake --build "$module_build" --target telvaro_web -j "$jobs"
 
 # Into OUT_DIR by renaming, so that a page served from there never reads half a

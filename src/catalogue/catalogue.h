@@ -10,7 +10,9 @@
 // micro sign), "Δ" U+0394, "γ" U+03B3, "℃" U+2103 and "℉" U+2109.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -54,6 +56,11 @@ const TMeasureInfo* findMeasure(int code);
 
 // All 54 records in code order (record i has code i + 1).
 std::span<const TMeasureInfo> allMeasures();
+
+// The row of a measure whose label is `label`; nothing where no row has that label
+// or, by code, no measure has the code.
+std::optional<std::size_t> rowOfLabel(const TMeasureInfo& measure, std::string_view label);
+std::optional<std::size_t> rowOfLabel(int code, std::string_view label);
 
 // A framed group of measure buttons in the main window's measure panel.
 struct MeasureGroup {

@@ -7,6 +7,8 @@
 #include "tables/heat_fluid.h"
 #include "tables/mechanics_radiation.h"
 
+#include <algorithm>
+
 namespace telvaro {
 namespace {
 
@@ -254,6 +256,20 @@ const TMeasureInfo* findMeasure(int code) {
 
 std::span<const TMeasureInfo> allMeasures() {
     return Records;
+}
+
+std::optional<std::size_t> rowOfLabel(const TMeasureInfo& measure, std::string_view label) {
+    const auto it = std::find(measure.Labels.begin(), measure.Labels.end(), label);
+    if (it == measure.Labels.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(it - measure.Labels.begin());
+}
+
+std::optional<std::size_t> rowOfLabel(int code, std::string_view label) {
+    const TMeasureInfo* measure = findMeasure(code);
+    if (measure == nullptr)
+        return std::nullopt;
+    return rowOfLabel(*measure, label);
 }
 std::span<const MeasureGroup> measureGroups() {
     return Groups;

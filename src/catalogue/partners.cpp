@@ -68,13 +68,6 @@ constexpr MeasurePartner Partners[] = {
     {54, "Δ℃", "Δ℉"},                  // 온도차
 };
 
-std::optional<std::size_t> rowOf(const TMeasureInfo& m, std::string_view label) {
-    const auto it = std::find(m.Labels.begin(), m.Labels.end(), label);
-    if (it == m.Labels.end())
-        return std::nullopt;
-    return static_cast<std::size_t>(it - m.Labels.begin());
-}
-
 } // namespace
 
 std::span<const MeasurePartner> measurePartners() {
@@ -89,10 +82,10 @@ std::optional<std::size_t> partnerRow(int code, std::size_t sourceRow) {
                                     [&](const MeasurePartner& p) { return p.Code == code; });
     if (entry == std::end(Partners))
         return std::nullopt;
-    const std::optional<std::size_t> partner = rowOf(*m, entry->Label);
+    const std::optional<std::size_t> partner = rowOfLabel(*m, entry->Label);
     if (partner != sourceRow)
         return partner;
-    return rowOf(*m, entry->Second);
+    return rowOfLabel(*m, entry->Second);
 }
 
 } // namespace telvaro

@@ -1,6 +1,7 @@
 #include "commands.h"
 
 #include "catalogue/catalogue.h"
+#include "catalogue/listing.h"
 #include "cli.h"
 #include "engine/conversion.h"
 #include "engine/errors.h"
@@ -56,38 +57,13 @@ bool lookUpRow(const TMeasureInfo& measure, std::string_view name, std::size_t& 
 }
 
 int unknownMeasure(std::FILE* err, std::string_view name) {
-    std::string message = "unknown measure '";
-    message += name;
-    message += "'; 'telvaro-cli measures' lists the codes, captions and measure-list names";
-    report(err, message);
+    report(err, unknownMeasureMessage(name));
     return ExitUsage;
 }
 
 int unknownUnit(std::FILE* err, const TMeasureInfo& measure, std::string_view name) {
-    const std::string code = std::to_string(measure.Code);
-    std::string message = "unknown unit '";
-    message += name;
-    message += "' for measure ";
-    message += code;
-    message += " (";
-    message += measure.Caption;
-    message += "); 'telvaro-cli units ";
-    message += code;
-    message += "' lists its rows and labels";
-    report(err, message);
+    report(err, unknownUnitMessage(measure, name));
     return ExitUsage;
-}
-
-std::string_view kindName(ConversionKind kind) {
-    switch (kind) {
-    case ConversionKind::Linear:
-        return "linear";
-    case ConversionKind::Temperature:
-        return "temperature";
-    case ConversionKind::Vacuum:
-        return "vacuum";
-    }
-    return "linear";
 }
 
 // telvaro-cli measures
@@ -121,20 +97,17 @@ int unitsCommand(CommandArgs args, const CommandContext& c) {
         return unknownMeasure(c.err, args[0]);
     const TMeasureInfo& measure = *found;
     Output& out = c.out;
-    const std::span<const double> atmosphere = vacuumAtmosphere();
     for (std::size_t row = 0; row < measure.rowCount(); ++row) {
         writeNumber(out, row);
         out.put('\t');
         out.write(measure.Labels[row]);
         out.put('\t');
-        if (measure.Kind == ConversionKind::Temperature) {
-            out.put('-');
-        } else {
-            const double value =
-                measure.Kind == ConversionKind::Vacuum ? atmosphere[row] : measure.Factors[row];
+        if (const std::optional<double> factor = factorColumn(measure, row)) {
             char text[32];
-            const auto result = std::to_chars(text, text + sizeof text, value);
+            const auto result = std::to_chars(text, text + sizeof text, *factor);
             out.write(std::string_view(text, static_cast<std::size_t>(result.ptr - text)));
+        } else {
+            out.put('-');
         }
         out.put('\n');
     }

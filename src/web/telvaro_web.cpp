@@ -12,6 +12,7 @@
 // (without the "telvaro-cli: " that starts its report lines).
 
 #include "catalogue/catalogue.h"
+#include "catalogue/listing.h"
 #include "catalogue/partners.h"
 #include "catalogue/reference_tables.h"
 #include "engine/conversion.h"
@@ -53,24 +54,11 @@ int fail(std::string_view message) {
 
 // The command-line tool's messages for a measure or unit it does not know.
 int unknownMeasure(std::string_view name) {
-    output = "unknown measure '";
-    output += name;
-    output += "'; 'telvaro-cli measures' lists the codes, captions and measure-list names";
-    return Failed;
+    return fail(unknownMeasureMessage(name));
 }
 
 int unknownUnit(const TMeasureInfo& measure, std::string_view name) {
-    const std::string code = std::to_string(measure.Code);
-    output = "unknown unit '";
-    output += name;
-    output += "' for measure ";
-    output += code;
-    output += " (";
-    output += measure.Caption;
-    output += "); 'telvaro-cli units ";
-    output += code;
-    output += "' lists its rows and labels";
-    return Failed;
+    return fail(unknownUnitMessage(measure, name));
 }
 
 // The measure of a code and, when asked, valid rows; else the error message.
@@ -125,27 +113,12 @@ void addItemStart(bool first) {
     output += first ? "{" : ",{";
 }
 
-std::string_view kindName(ConversionKind kind) {
-    switch (kind) {
-    case ConversionKind::Linear:
-        return "linear";
-    case ConversionKind::Temperature:
-        return "temperature";
-    case ConversionKind::Vacuum:
-        return "vacuum";
-    }
-    return "linear";
-}
-
 // The factor column of 'units': the standard atmosphere in the unit for vacuum
 // pressure, "-" for temperature, else the factor, each as the shortest text of
 // its double.
 std::string factorText(const TMeasureInfo& measure, std::size_t row) {
-    if (measure.Kind == ConversionKind::Temperature)
-        return "-";
-    const double value =
-        measure.Kind == ConversionKind::Vacuum ? vacuumAtmosphere()[row] : measure.row(row).Factor;
-    return shortestText(value);
+    const std::optional<double> factor = factorColumn(measure, row);
+    return factor ? shortestText(*factor) : "-";
 }
 
 // Both displays of one converted value: "general<TAB>scientific".

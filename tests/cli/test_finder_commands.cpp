@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
+#include <vector>
 
 using namespace telvaro::cli;
 using namespace telvaro::cli::test;
@@ -14,6 +16,26 @@ namespace {
 constexpr const char* Measures =
     "'; 'telvaro-cli measures' lists the codes, captions and measure-list names\n";
 constexpr const char* Help = "; try 'telvaro-cli --help'\n";
+
+// A command that is refused: the usage status, nothing on standard output and
+// exactly this report. Standard input holds a value that must not be read.
+void expectRefused(const std::vector<std::string>& args, const std::string& err) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    const CliResult r = runCli(args, "1\n");
+    EXPECT_EQ(r.status, ExitUsage) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, err);
+}
+
+// A command that converts: no report, exactly this output, success.
+void expectConverts(const std::vector<std::string>& args, const std::string& out,
+                    std::string_view input = {}, char separator = '.') {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    const CliResult r = runCli(args, input, separator);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, out);
+    EXPECT_EQ(r.status, ExitSuccess) << r.err;
+}
 
 } // namespace
 
@@ -174,12 +196,8 @@ TEST(Table, WrongArgumentsAndUnitsOfSeveralRows) {
          "telvaro-cli table 3 7   # 체적: gal(UK)\n"
          "telvaro-cli table 3 8   # 체적: gal(US)\n"},
     };
-    for (const auto& c : cases) {
-        const CliResult r = runCli(c.args, "1\n");
-        EXPECT_EQ(r.status, ExitUsage) << r.err;
-        EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, c.err);
-    }
+    for (const auto& c : cases)
+        expectRefused(c.args, c.err);
 }
 
 TEST(ConvertByUnitNames, TheMeasureOfBothUnits) {
@@ -200,12 +218,8 @@ TEST(ConvertByUnitNames, TheMeasureOfBothUnits) {
         {{"convert", "kWh", "MJ", "1"}, "3.6\t3.6000E+000\n"},
         {{"convert", "in(inch)", "cm", "1"}, "2.54\t2.5400E+000\n"}, // exact labels too
     };
-    for (const auto& c : cases) {
-        const CliResult r = runCli(c.args);
-        EXPECT_EQ(r.status, ExitSuccess) << c.args[1] << " " << c.args[2] << r.err;
-        EXPECT_EQ(r.err, "");
-        EXPECT_EQ(r.out, c.out) << c.args[1] << " " << c.args[2];
-    }
+    for (const auto& c : cases)
+        expectConverts(c.args, c.out);
     // Values from standard input when none are given, also with only FROM and TO.
     const CliResult in = runCli({"convert", "평", "m2"}, "1\n\n12a\n3");
     EXPECT_EQ(in.status, ExitFailure);
@@ -247,12 +261,8 @@ TEST(ConvertByUnitNames, SeveralFitsShowTheCommandsThatPickEach) {
          "telvaro-cli convert 3 7 5   # 체적: gal(UK) → liter\n"
          "telvaro-cli convert 3 8 5   # 체적: gal(US) → liter\n"},
     };
-    for (const auto& c : cases) {
-        const CliResult r = runCli(c.args, "1\n");
-        EXPECT_EQ(r.status, ExitUsage);
-        EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, c.err);
-    }
+    for (const auto& c : cases)
+        expectRefused(c.args, c.err);
     // Each command shown does what it says.
     EXPECT_EQ(runCli({"convert", "23", "2", "0", "1"}).out,
               runCli({"convert", "토크", "kg.f-m", "N-m", "1"}).out);
@@ -276,12 +286,8 @@ TEST(ConvertByUnitNames, ExistingFormsKeepTheirMeaning) {
         {{"convert", "length", "m", "km"},
          std::string("telvaro-cli: unknown measure 'length") + Measures},
     };
-    for (const auto& c : cases) {
-        const CliResult r = runCli(c.args, "1\n");
-        EXPECT_EQ(r.status, ExitUsage) << r.err;
-        EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, c.err);
-    }
+    for (const auto& c : cases)
+        expectRefused(c.args, c.err);
     // A caption first is the measure, as before.
     EXPECT_EQ(runCli({"convert", "면적", "20", "6", "3"}).out, "9.917355\t9.9174E+000\n");
 }
@@ -318,13 +324,8 @@ TEST(ConvertByUnitNames, ErrorsNameTheWordThatFailed) {
         {{"convert", "2.5", "평", "km"},
          "telvaro-cli: no measure has units named both '평' (면적) and 'km' (길이)\n"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::PrintToString(c.args));
-        const CliResult r = runCli(c.args, "1\n");
-        EXPECT_EQ(r.status, ExitUsage);
-        EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, c.err);
-    }
+    for (const auto& c : cases)
+        expectRefused(c.args, c.err);
 }
 
 // With a measure, FROM and TO take the names they take without one, restricted to
@@ -344,13 +345,8 @@ TEST(ConvertInMeasure, WholeNamesOfItsUnits) {
         // m is a unit of time as well; the measure picks.
         {{"convert", "시간", "m", "h", "90"}, "1.5\t1.5000E+000\n"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::PrintToString(c.args));
-        const CliResult r = runCli(c.args);
-        EXPECT_EQ(r.err, "");
-        EXPECT_EQ(r.out, c.out);
-        EXPECT_EQ(r.status, ExitSuccess);
-    }
+    for (const auto& c : cases)
+        expectConverts(c.args, c.out);
 
     const std::string LengthUnits =
         "' for measure 1 (길이); 'telvaro-cli units 1' lists its rows and labels\n";
@@ -374,13 +370,8 @@ TEST(ConvertInMeasure, WholeNamesOfItsUnits) {
          "telvaro-cli convert 3 7 5 5   # 체적: gal(UK) → liter\n"
          "telvaro-cli convert 3 8 5 5   # 체적: gal(US) → liter\n"},
     };
-    for (const auto& c : refused) {
-        SCOPED_TRACE(::testing::PrintToString(c.args));
-        const CliResult r = runCli(c.args, "1\n");
-        EXPECT_EQ(r.status, ExitUsage);
-        EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, c.err);
-    }
+    for (const auto& c : refused)
+        expectRefused(c.args, c.err);
 }
 
 // convert VALUE FROM TO, the value first as GNU units takes it. A measure code
@@ -411,13 +402,8 @@ TEST(ConvertValueFirst, AValueBeforeTwoUnits) {
         {{"convert", "2", "평", "m2"}, "1\n", "3.305785\t3.3058E+000\n"},
         {{"convert", "01", "mile", "km"}, "2\n", "3.218688\t3.2187E+000\n"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::PrintToString(c.args));
-        const CliResult r = runCli(c.args, c.input, c.separator);
-        EXPECT_EQ(r.err, "");
-        EXPECT_EQ(r.out, c.out);
-        EXPECT_EQ(r.status, ExitSuccess);
-    }
+    for (const auto& c : cases)
+        expectConverts(c.args, c.out, c.input, c.separator);
 
     // The value is converted and reported as any other.
     const CliResult bad = runCli({"convert", "1e5000", "mile", "km"});
@@ -501,13 +487,8 @@ TEST(ConvertGluedValue, TheValueWithTheFirstName) {
         {{"convert", "5평", "m2", "3"}, "9.917355\t9.9174E+000\n"},
         {{"convert", "5평", "m2", "1", "3"}, "3.305785\t3.3058E+000\n9.917355\t9.9174E+000\n"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::PrintToString(c.args));
-        const CliResult r = runCli(c.args, "7\n", c.separator); // the input is not read
-        EXPECT_EQ(r.err, "");
-        EXPECT_EQ(r.out, c.out);
-        EXPECT_EQ(r.status, ExitSuccess);
-    }
+    for (const auto& c : cases)
+        expectConverts(c.args, c.out, "7\n", c.separator); // the input is not read
 
     constexpr const char* Anywhere =
         "'; 'telvaro-cli find NAME' lists the units a name comes near\n";
@@ -528,13 +509,8 @@ TEST(ConvertGluedValue, TheValueWithTheFirstName) {
          "telvaro-cli convert 3 7 5 5   # 체적: gal(UK) → liter\n"
          "telvaro-cli convert 3 8 5 5   # 체적: gal(US) → liter\n"},
     };
-    for (const auto& c : refused) {
-        SCOPED_TRACE(::testing::PrintToString(c.args));
-        const CliResult r = runCli(c.args, "1\n");
-        EXPECT_EQ(r.status, ExitUsage);
-        EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, c.err);
-    }
+    for (const auto& c : refused)
+        expectRefused(c.args, c.err);
 
     // table takes it the same way.
     EXPECT_EQ(runCli({"table", "25평"}).out, runCli({"table", "면적", "평", "25"}).out);

@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -42,6 +43,38 @@ std::string readFile(const std::string& path) {
     return text;
 }
 
+// A folder of its own for one run of the program, removed with what it holds at
+// the end: "in" holds the standard input, "out" and "err" receive the output.
+struct RunFiles {
+    RunFiles(std::string folder, const std::string& input) : dir(std::move(folder)) {
+        if (mkdtemp(dir.data()) == nullptr) {
+            dir.clear();
+            return;
+        }
+        inPath = dir + "/in";
+        outPath = dir + "/out";
+        errPath = dir + "/err";
+        if (std::FILE* f = std::fopen(inPath.c_str(), "wb")) {
+            std::fwrite(input.data(), 1, input.size(), f);
+            std::fclose(f);
+        }
+    }
+    RunFiles(const RunFiles&) = delete;
+    RunFiles& operator=(const RunFiles&) = delete;
+    ~RunFiles() {
+        if (dir.empty())
+            return;
+        for (const std::string& path : {inPath, outPath, errPath})
+            unlink(path.c_str());
+        rmdir(dir.c_str());
+    }
+
+    bool made() const { return !dir.empty(); }
+
+    std::string dir; // a mkdtemp template until made
+    std::string inPath, outPath, errPath;
+};
+
 // How the program's standard output is set up.
 enum class Stdout { Captured, DevFull, Closed, IntoStderr };
 
@@ -50,15 +83,12 @@ enum class Stdout { Captured, DevFull, Closed, IntoStderr };
 ProcessResult runProgram(const std::vector<std::string>& args, const std::string& input = {},
                          Stdout stdoutKind = Stdout::Captured,
                          const std::vector<std::string>& env = {}) {
-    char dir[] = "/tmp/telvaro-cli-test-XXXXXX";
-    if (mkdtemp(dir) == nullptr)
+    const RunFiles files("/tmp/telvaro-cli-test-XXXXXX", input);
+    if (!files.made())
         return {};
-    const std::string base = dir;
-    const std::string inPath = base + "/in", outPath = base + "/out", errPath = base + "/err";
-    if (std::FILE* f = std::fopen(inPath.c_str(), "wb")) {
-        std::fwrite(input.data(), 1, input.size(), f);
-        std::fclose(f);
-    }
+    const std::string& inPath = files.inPath;
+    const std::string& outPath = files.outPath;
+    const std::string& errPath = files.errPath;
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -103,9 +133,6 @@ ProcessResult runProgram(const std::vector<std::string>& args, const std::string
     posix_spawn_file_actions_destroy(&actions);
     result.out = readFile(outPath);
     result.err = readFile(errPath);
-    for (const std::string& path : {inPath, outPath, errPath})
-        unlink(path.c_str());
-    rmdir(dir);
     return result;
 }
 
@@ -280,15 +307,12 @@ struct TerminalRun {
 TerminalRun runAtTerminal(const std::vector<std::string>& args, const std::string& typed,
                           bool inputAtTerminal, bool errorAtTerminal, cc_t endKey = 4) {
     TerminalRun run;
-    char dir[] = "/tmp/telvaro-cli-pty-XXXXXX";
-    if (mkdtemp(dir) == nullptr)
+    const RunFiles files("/tmp/telvaro-cli-pty-XXXXXX", typed);
+    if (!files.made())
         return run;
-    const std::string base = dir;
-    const std::string inPath = base + "/in", outPath = base + "/out", errPath = base + "/err";
-    if (std::FILE* f = std::fopen(inPath.c_str(), "wb")) {
-        std::fwrite(typed.data(), 1, typed.size(), f);
-        std::fclose(f);
-    }
+    const std::string& inPath = files.inPath;
+    const std::string& outPath = files.outPath;
+    const std::string& errPath = files.errPath;
     int master = -1, slave = -1;
     if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
         return run;
@@ -345,9 +369,6 @@ TerminalRun runAtTerminal(const std::vector<std::string>& args, const std::strin
     close(master);
     run.out = readFile(outPath);
     run.err = readFile(errPath);
-    for (const std::string& path : {inPath, outPath, errPath})
-        unlink(path.c_str());
-    rmdir(dir);
     return run;
 }
 

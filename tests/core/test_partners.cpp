@@ -2,24 +2,11 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/partners.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
 
 using namespace telvaro;
-
-namespace {
-
-std::optional<std::size_t> rowOf(int code, std::string_view label) {
-    const TMeasureInfo* m = findMeasure(code);
-    const auto it = std::find(m->Labels.begin(), m->Labels.end(), label);
-    if (it == m->Labels.end())
-        return std::nullopt;
-    return static_cast<std::size_t>(it - m->Labels.begin());
-}
-
-} // namespace
 
 // Each measure has one entry, in code order, whose partner and second choice are two
 // different rows of that measure.
@@ -29,8 +16,8 @@ TEST(Partners, EveryMeasureHasAPartnerAmongItsRows) {
     for (std::size_t i = 0; i < partners.size(); ++i) {
         const MeasurePartner& p = partners[i];
         EXPECT_EQ(p.Code, static_cast<int>(i) + 1) << p.Label;
-        EXPECT_TRUE(rowOf(p.Code, p.Label).has_value()) << p.Code << " " << p.Label;
-        EXPECT_TRUE(rowOf(p.Code, p.Second).has_value()) << p.Code << " " << p.Second;
+        EXPECT_TRUE(rowOfLabel(p.Code, p.Label).has_value()) << p.Code << " " << p.Label;
+        EXPECT_TRUE(rowOfLabel(p.Code, p.Second).has_value()) << p.Code << " " << p.Second;
         EXPECT_NE(p.Label, p.Second) << p.Code;
     }
 }
@@ -38,8 +25,8 @@ TEST(Partners, EveryMeasureHasAPartnerAmongItsRows) {
 // Every source row gets the partner, the partner itself the second choice.
 TEST(Partners, TargetRowOfEachSource) {
     for (const MeasurePartner& p : measurePartners()) {
-        const std::size_t partner = rowOf(p.Code, p.Label).value();
-        const std::size_t second = rowOf(p.Code, p.Second).value();
+        const std::size_t partner = rowOfLabel(p.Code, p.Label).value();
+        const std::size_t second = rowOfLabel(p.Code, p.Second).value();
         for (std::size_t row = 0; row < findMeasure(p.Code)->rowCount(); ++row)
             EXPECT_EQ(partnerRow(p.Code, row), row == partner ? second : partner)
                 << p.Code << " row " << row;
@@ -58,7 +45,8 @@ TEST(Partners, UsualPairs) {
         {54, "Δ℉", "Δ℃"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(partnerRow(c.code, rowOf(c.code, c.source).value()), rowOf(c.code, c.target))
+        EXPECT_EQ(partnerRow(c.code, rowOfLabel(c.code, c.source).value()),
+                  rowOfLabel(c.code, c.target))
             << c.code << " " << c.source;
     EXPECT_EQ(partnerRow(0, 0), std::nullopt);
     EXPECT_EQ(partnerRow(55, 0), std::nullopt);

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <iterator>
 #include <pwd.h>
 #include <set>
@@ -85,6 +86,52 @@ void asSaver(const Users& users, const std::function<void()>& action) {
         ASSERT_EQ(::seteuid(0), 0);
         ASSERT_EQ(::setegid(0), 0);
     }
+}
+
+// Every path in the folders, and with recursive in the folders below them.
+std::set<std::string> namesIn(std::initializer_list<fs::path> folders, bool recursive) {
+    std::set<std::string> names;
+    for (const fs::path& folder : folders) {
+        if (recursive) {
+            for (const auto& entry : fs::recursive_directory_iterator(folder))
+                names.insert(entry.path().string());
+        } else {
+            for (const auto& entry : fs::directory_iterator(folder))
+                names.insert(entry.path().string());
+        }
+    }
+    return names;
+}
+
+// Puts the favourites file "1 old 3" into a folder that is neither sticky nor
+// private (anyone may replace a file in it), owned by the saver or by another
+// user, with the given mode.
+void putInOpenFolder(const Users& users, const Folder& dir, const fs::path& file, bool ofSaver,
+                     mode_t mode) {
+    ::chmod(dir.path.c_str(), 0777);
+    put(file, "1\r\nold\r\n3\r\n");
+    users.own(file, ofSaver);
+    ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+}
+
+// What the saving user gets from a path: whether reading at start found a file,
+// the entries it leaves ("[kept|1]" when none were read) and the outcome of
+// saving A 7 there.
+struct ReadAndSave {
+    bool found = true;
+    std::string read;
+    std::string outcome;
+};
+
+ReadAndSave readThenSave(const Users& users, const fs::path& path) {
+    std::vector<FavouriteEntry> read{{"kept", 1}};
+    ReadAndSave result;
+    asSaver(users, [&] {
+        result.found = loadFavouritesFile(path.string(), read);
+        result.outcome = saveOutcome(path, {{"A", 7}});
+    });
+    result.read = describe(read);
+    return result;
 }
 
 } // namespace
@@ -167,37 +214,25 @@ TEST(UntrustedFiles, LinksAreFollowedOnlyToTheUsersOwnRegularFile) {
         users.own(home.path / "MostUse.Tlv", true);
         const Planted planted = c.plant(users, shared.path, home.path);
 
-        const auto everything = [&] {
-            std::set<std::string> names;
-            for (const fs::path& folder : {shared.path, home.path})
-                for (const auto& entry : fs::directory_iterator(folder))
-                    names.insert(entry.path().string());
-            return names;
-        };
+        const auto everything = [&] { return namesIn({shared.path, home.path}, false); };
         const auto namesBefore = everything();
         const fs::path linkTarget = fs::read_symlink(planted.path);
         const fs::file_type targetType = fs::symlink_status(planted.target).type();
         const std::string targetBytes =
             targetType == fs::file_type::regular ? contents(planted.target) : "";
 
-        std::vector<FavouriteEntry> read{{"kept", 1}};
-        bool found = true;
-        std::string outcome;
-        asSaver(users, [&] {
-            found = loadFavouritesFile(planted.path.string(), read);
-            outcome = saveOutcome(planted.path, {{"A", 7}});
-        });
+        const auto [found, read, outcome] = readThenSave(users, planted.path);
 
         EXPECT_EQ(fs::read_symlink(planted.path), linkTarget) << "the link stays as it is";
         EXPECT_EQ(everything(), namesBefore) << "no file made or removed";
         if (c.followed) {
             EXPECT_TRUE(found);
-            EXPECT_EQ(describe(read), "[old|3]");
+            EXPECT_EQ(read, "[old|3]");
             EXPECT_EQ(outcome, "saved");
             EXPECT_EQ(contents(planted.target), "1\r\nA\r\n7\r\n");
         } else {
             EXPECT_FALSE(found) << "a refused link reads as no file";
-            EXPECT_EQ(describe(read), "[kept|1]");
+            EXPECT_EQ(read, "[kept|1]");
             EXPECT_EQ(outcome, "File access denied");
             EXPECT_EQ(fs::symlink_status(planted.target).type(), targetType);
             if (targetType == fs::file_type::regular) {
@@ -342,30 +377,18 @@ TEST(UntrustedFiles, FolderLinksOnTheWayBelongToTheUserOrTheSuperuser) {
         else
             given = (home.path / given).string();
 
-        const auto everything = [&] {
-            std::set<std::string> names;
-            for (const fs::path& folder : {shared.path, home.path})
-                for (const auto& entry : fs::recursive_directory_iterator(folder))
-                    names.insert(entry.path().string());
-            return names;
-        };
+        const auto everything = [&] { return namesIn({shared.path, home.path}, true); };
         const auto namesBefore = everything();
-        std::vector<FavouriteEntry> read{{"kept", 1}};
-        bool found = true;
-        std::string outcome;
-        asSaver(users, [&] {
-            found = loadFavouritesFile(given, read);
-            outcome = saveOutcome(given, {{"A", 7}});
-        });
+        const auto [found, read, outcome] = readThenSave(users, given);
         EXPECT_EQ(everything(), namesBefore) << "no file or folder made or removed";
         if (c.followed) {
             EXPECT_TRUE(found);
-            EXPECT_EQ(describe(read), "[old|3]");
+            EXPECT_EQ(read, "[old|3]");
             EXPECT_EQ(outcome, "saved");
             EXPECT_EQ(contents(secret), "1\r\nA\r\n7\r\n");
         } else {
             EXPECT_FALSE(found) << "a refused link reads as no file";
-            EXPECT_EQ(describe(read), "[kept|1]");
+            EXPECT_EQ(read, "[kept|1]");
             EXPECT_EQ(outcome, "File access denied");
             EXPECT_EQ(contents(secret), "1\r\nold\r\n3\r\n");
         }
@@ -394,11 +417,8 @@ TEST(UntrustedFiles, AFileItsOwnerMayNotWriteIsNotReplaced) {
         if (c.needsRoot && (::geteuid() != 0 || !users.other))
             continue;
         const Folder dir(false);
-        ::chmod(dir.path.c_str(), 0777); // anyone may replace a file in it
         const fs::path file = dir.path / "MostUse.Tlv";
-        put(file, "1\r\nold\r\n3\r\n");
-        users.own(file, c.fileOfSaver);
-        ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+        ASSERT_NO_FATAL_FAILURE(putInOpenFolder(users, dir, file, c.fileOfSaver, c.mode));
         std::string outcome;
         if (c.bySuperuser)
             outcome = saveOutcome(file, {{"A", 7}});
@@ -438,11 +458,8 @@ TEST(UntrustedFiles, ModeOfAReplacedFile) {
         if (c.needsOtherUser && !users.other)
             continue;
         const Folder dir(false);
-        ::chmod(dir.path.c_str(), 0777); // a shared folder that is not sticky
         const fs::path file = dir.path / "MostUse.Tlv";
-        put(file, "1\r\nold\r\n3\r\n");
-        users.own(file, c.fileOfSaver);
-        ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+        ASSERT_NO_FATAL_FAILURE(putInOpenFolder(users, dir, file, c.fileOfSaver, c.mode));
         std::string outcome;
         asSaver(users, [&] {
             const mode_t before = ::umask(c.umask);

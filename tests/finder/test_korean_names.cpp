@@ -5,8 +5,8 @@
 #include "finder/finder.h"
 #include "finder/text_keys.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,14 +23,6 @@ std::vector<std::string_view> namesOf(const UnitAlias& a) {
         rest = bar == std::string_view::npos ? std::string_view{} : rest.substr(bar + 1);
     }
     return names;
-}
-
-std::optional<std::size_t> rowOf(int code, std::string_view label) {
-    const TMeasureInfo* m = findMeasure(code);
-    const auto it = std::find(m->Labels.begin(), m->Labels.end(), label);
-    if (it == m->Labels.end())
-        return std::nullopt;
-    return static_cast<std::size_t>(it - m->Labels.begin());
 }
 
 bool isKorean(std::string_view name) {
@@ -79,7 +71,7 @@ TEST(KoreanNames, CompoundsNameTheirUnit) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(finder::candidateRows(c.code, c.name),
-                  std::vector<std::size_t>{rowOf(c.code, c.label).value()})
+                  std::vector<std::size_t>{rowOfLabel(c.code, c.label).value()})
             << c.code << " " << c.name;
 }
 
@@ -97,7 +89,7 @@ TEST(KoreanNames, EveryLengthUnitGivesItsSquareAndCube) {
             for (const auto& [code, end, prefixes] :
                  {std::tuple{2, "²", std::vector<std::string>{"제곱", "평방"}},
                   std::tuple{3, "³", std::vector<std::string>{"세제곱", "입방"}}}) {
-                const std::optional<std::size_t> row = rowOf(code, std::string(base) + end);
+                const std::optional<std::size_t> row = rowOfLabel(code, std::string(base) + end);
                 if (!row)
                     continue;
                 for (const std::string& prefix : prefixes) {

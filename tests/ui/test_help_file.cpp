@@ -1,24 +1,11 @@
 // The help file beside the programs covers the program's commands and keys, the
 // command-line tool, the units a user may not know and the files the program
 // keeps.
-#include <QCoreApplication>
-#include <QFile>
-#include <QTextDocument>
+#include "help_file_text.h"
+
 #include <QtTest>
 
-namespace {
-
-QString helpText() {
-    QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/telvaro.hlp"));
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    QTextDocument document;
-    document.setHtml(QString::fromUtf8(file.readAll()));
-    return document.toPlainText();
-}
-
-} // namespace
+using telvaro::uitest::helpText;
 
 class TestHelpFile : public QObject {
     Q_OBJECT

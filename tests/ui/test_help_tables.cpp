@@ -6,34 +6,23 @@
 #include "engine/conversion.h"
 #include "engine/errors.h"
 #include "engine/number_text.h"
+#include "help_file_text.h"
 #include "ui/main_form.h"
 
-#include <QCoreApplication>
-#include <QFile>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTextDocument>
 #include <QtTest>
 #include <optional>
 #include <string>
 
 using namespace telvaro;
+using telvaro::uitest::helpHtml;
+using telvaro::uitest::helpText;
 
 namespace {
-
-QString helpHtml() {
-    QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/telvaro.hlp"));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-QString helpText() {
-    QTextDocument document;
-    document.setHtml(helpHtml());
-    return document.toPlainText();
-}
 
 QString plainCell(QString html) {
     static const QRegularExpression tag(QStringLiteral("<[^>]*>"));

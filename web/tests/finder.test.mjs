@@ -9,6 +9,27 @@ function finder(page) {
   };
 }
 
+// Types the query into the finder, opened by Ctrl+K, and chooses its first match
+// with Enter.
+async function chooseFirstMatch(page, f, query, firstShown) {
+  await page.keyboard.press('Control+K');
+  await f.box.fill(query);
+  if (firstShown) {
+    await expect(f.matches.first()).toHaveText(firstShown);
+    await expect(f.matches.first()).toHaveAttribute('aria-selected', 'true');
+  }
+  await f.box.press('Enter');
+  await expect(f.dialog).toBeHidden();
+}
+
+// What the page shows after a match was chosen: the measure, both units and the value.
+async function expectChosen(c, q) {
+  await expect(c.title).toHaveText(q.title);
+  await expect(c.from.locator('option:checked')).toHaveText(q.from);
+  await expect(c.to.locator('option:checked')).toHaveText(q.to);
+  await expect(c.input).toHaveValue(q.value);
+}
+
 test('the finder opens from its button, from "/" and from Ctrl+K, and Escape closes it', async ({ page }) => {
   await openPage(page);
   const f = finder(page);
@@ -56,17 +77,9 @@ test.describe('the finder chooses what it found', () => {
       const f = finder(page);
       const c = controls(page);
       await c.input.fill('3');
-      await page.keyboard.press('Control+K');
-      await f.box.fill(q.query);
-      await expect(f.matches.first()).toHaveText(q.first);
-      await expect(f.matches.first()).toHaveAttribute('aria-selected', 'true');
-      await f.box.press('Enter');
-      await expect(f.dialog).toBeHidden();
-      await expect(c.title).toHaveText(q.title);
-      await expect(c.from.locator('option:checked')).toHaveText(q.from);
-      await expect(c.to.locator('option:checked')).toHaveText(q.to);
+      await chooseFirstMatch(page, f, q.query, q.first);
+      await expectChosen(c, { ...q, value: '3' });
       await expect(c.input).toBeFocused();
-      await expect(c.input).toHaveValue('3');
       if (q.general) {
         await expectResult(page, q.general, q.scientific);
       }
@@ -144,14 +157,8 @@ test.describe('a value typed with the unit is converted when its match is chosen
       const f = finder(page);
       const c = controls(page);
       await c.input.fill('3');
-      await page.keyboard.press('Control+K');
-      await f.box.fill(q.query);
-      await f.box.press('Enter');
-      await expect(f.dialog).toBeHidden();
-      await expect(c.title).toHaveText(q.title);
-      await expect(c.from.locator('option:checked')).toHaveText(q.from);
-      await expect(c.to.locator('option:checked')).toHaveText(q.to);
-      await expect(c.input).toHaveValue(q.value);
+      await chooseFirstMatch(page, f, q.query);
+      await expectChosen(c, q);
       await expect(c.input).toBeFocused();
       await expectResult(page, q.general, q.scientific);
     });
@@ -180,14 +187,8 @@ test.describe('the finder keeps the target the user chose, or takes another meas
       const f = finder(page);
       const c = controls(page);
       await convert(page, ...q.start);
-      await page.keyboard.press('Control+K');
-      await f.box.fill(q.query);
-      await f.box.press('Enter');
-      await expect(f.dialog).toBeHidden();
-      await expect(c.title).toHaveText(q.title);
-      await expect(c.from.locator('option:checked')).toHaveText(q.from);
-      await expect(c.to.locator('option:checked')).toHaveText(q.to);
-      await expect(c.input).toHaveValue(q.value);
+      await chooseFirstMatch(page, f, q.query);
+      await expectChosen(c, q);
       await expect(c.general).toHaveValue(q.general);
     });
   }
