@@ -5,9 +5,12 @@
 #include "ui/help.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -258,6 +261,42 @@ private slots:
         window->grab();
         QVERIFY(isPicture(window->HelpBrowser->document()->resource(QTextDocument::ImageResource,
                                                                     QUrl("inside.png"))));
+    }
+
+    // The help window at its own size shows the whole width of every topic of the
+    // help file: no example line, table or word is wider than its page, so that
+    // no topic has to be scrolled sideways.
+    void everyTopicFitsTheWindowsWidth() {
+        const QString helpFile =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/telvaro.hlp");
+        QFile file(helpFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QStringList topics;
+        const QRegularExpression anchor(QStringLiteral("<a name=\"([^\"]+)\""));
+        for (const QRegularExpressionMatch& match :
+             anchor.globalMatch(QString::fromUtf8(file.readAll()))) {
+            topics << match.captured(1);
+        }
+        QVERIFY(topics.size() > 10);
+        setApplicationHelpFile(helpFile);
+
+        showHelpTopic(nullptr, QStringLiteral("HLPCONTENT"));
+        THelpWindow* window = helpWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTextBrowser* page = window->HelpBrowser;
+        QCOMPARE(page->horizontalScrollBar()->minimum(), 0);
+        const int pageWidth = page->viewport()->width();
+        QTextDocument* document = page->document();
+
+        QVERIFY2(document->size().width() <= pageWidth,
+                 qPrintable(QStringLiteral("the page is %1 px wide, the help %2 px")
+                                .arg(pageWidth)
+                                .arg(document->size().width())));
+        for (const QString& topic : topics) {
+            page->scrollToAnchor(topic);
+            QTest::qWait(20); // the scroll bars follow the layout a little later
+            QVERIFY2(page->horizontalScrollBar()->maximum() == 0, qPrintable(topic));
+        }
     }
 };
 
