@@ -55,10 +55,10 @@ public:
     // topic with the given context string. False when the file could not be read.
     bool openTopic(const QString& helpFile, const QString& contextString);
 
-    QPushButton* BtnContents = nullptr;
-    QPushButton* BtnBack = nullptr;
-    QPushButton* BtnClose = nullptr;
-    THelpBrowser* HelpBrowser = nullptr;
+    QPushButton* BtnContents = nullptr;  // "목차": back to the contents
+    QPushButton* BtnBack = nullptr;      // "뒤로": the topic shown before
+    QPushButton* BtnClose = nullptr;     // "닫기": closes the window
+    THelpBrowser* HelpBrowser = nullptr; // the page of the help file
 
 private:
     void showUnreadable(const QString& helpFile);
