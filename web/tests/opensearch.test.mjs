@@ -2,10 +2,23 @@
 // links to, and the site's address the build writes into it.
 
 import { spawnSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
+import { chromium } from '@playwright/test';
+import { ChromiumFlags, chromiumPath } from '../chromium.mjs';
+import { startServer } from '../serve.mjs';
 import { controls, expect, openPage, test } from './fixtures.mjs';
+
+const builtSite = () => resolve(process.env.TELVARO_SITE || '../build/site');
+
+// The site built again into `out` for the address `address`.
+function buildSite(out, address) {
+  return spawnSync(process.execPath, ['build.mjs', builtSite(), out], {
+    encoding: 'utf8',
+    env: { ...process.env, TELVARO_SITE_URL: address },
+  });
+}
 
 test('the address bar finds the page\'s search: OpenSearch by a link of the page', async ({ page, request }) => {
   await openPage(page);
@@ -47,13 +60,8 @@ test('the address bar finds the page\'s search: OpenSearch by a link of the page
 // The build writes the address it is given (TELVARO_SITE_URL) as a folder, escaped
 // for XML, and refuses one that OpenSearch cannot take.
 test('the build writes the site\'s address into the description', () => {
-  const site = resolve(process.env.TELVARO_SITE || '../build/site');
   const out = mkdtempSync(join(tmpdir(), 'telvaro-site-'));
-  const build = (address) =>
-    spawnSync(process.execPath, ['build.mjs', site, join(out, 'site')], {
-      encoding: 'utf8',
-      env: { ...process.env, TELVARO_SITE_URL: address },
-    });
+  const build = (address) => buildSite(join(out, 'site'), address);
   try {
     for (const [address, written] of [
       ['https://units.example.org/tools/telvaro', 'https://units.example.org/tools/telvaro/'],
@@ -71,6 +79,50 @@ test('the build writes the site\'s address into the description', () => {
       expect(result.stderr, address).toContain('TELVARO_SITE_URL');
     }
   } finally {
+    rmSync(out, { recursive: true, force: true });
+  }
+});
+
+// The browser itself: chromium, in a profile of its own, fetches the description
+// the page links to and keeps the page's search among its search engines (in the
+// profile's "Web Data", read with sqlite3 once the browser is closed).
+test('chromium takes the page\'s search into its search engines', async () => {
+  test.setTimeout(60_000);
+  const out = mkdtempSync(join(tmpdir(), 'telvaro-search-'));
+  const site = join(out, 'site');
+  mkdirSync(site);
+  const server = await startServer(site, 0);
+  const address = `http://127.0.0.1:${server.address().port}/`;
+  let described;
+  const fetched = new Promise((resolveFetched) => {
+    described = resolveFetched;
+  });
+  server.on('request', (request) => {
+    if (request.url === '/opensearch.xml') {
+      described();
+    }
+  });
+  try {
+    const result = buildSite(site, address);
+    expect(result.status, result.stderr).toBe(0);
+    const profile = join(out, 'profile');
+    const context = await chromium.launchPersistentContext(profile, { executablePath: chromiumPath(), args: ChromiumFlags, locale: 'ko-KR' });
+    try {
+      const page = await context.newPage();
+      await page.goto(address);
+      await page.locator('html[data-ready="true"]').waitFor();
+      await fetched;
+      // The description is read and stored after it arrives.
+      await page.waitForTimeout(1000);
+    } finally {
+      await context.close();
+    }
+    const sql = "select short_name || char(9) || url || char(9) || originating_url from keywords where short_name = 'Telvaro'";
+    const rows = spawnSync('sqlite3', [join(profile, 'Default', 'Web Data'), sql], { encoding: 'utf8' });
+    expect(rows.error, 'sqlite3, which scripts/install-deps.sh installs').toBeUndefined();
+    expect(rows.stdout.trim().split('\n')).toEqual([`Telvaro\t${address}?q={searchTerms}\t${address}opensearch.xml`]);
+  } finally {
+    server.close();
     rmSync(out, { recursive: true, force: true });
   }
 });
