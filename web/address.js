@@ -1,14 +1,17 @@
 // The page's address: every conversion has one, so that a reload, the back and
 // forward buttons and a link sent to someone bring it back, offline too.
 //
-//   ?measure=면적&from=평&to=m²&value=25     a conversion
+//   #measure=면적&from=평&to=m²&value=25     a conversion
 //   ?q=25평 m2                               the finder's reading of any text, as
 //                                            the address bar sends it (opensearch.xml)
 //
 // A measure goes by its caption and a unit by its label: names a reader of the
 // link understands and that a new row in a unit table leaves as they are, where
-// row numbers would move. The value is the text typed, unread. Typing replaces
-// the current entry of the history; a new measure or unit makes a new entry.
+// row numbers would move. The value is the text typed, unread. The conversion
+// sits in the fragment, which no request carries: what the user converts stays on
+// the device, in the server's logs too; a link written with "?" instead of "#" is
+// read as well. Typing replaces the current entry of the history; a new measure
+// or unit makes a new entry.
 //
 // The page hands this module what it shows and what to show; the names are
 // looked up as they are written, the finder reads ?q=, the engine converts.
@@ -25,23 +28,17 @@ const LateReplace = 1000; // ms
 
 export const TitleEnd = ' · Telvaro';
 
-// "?measure=…&from=…&to=…&value=…" of a conversion named by its texts.
+// "#measure=…&from=…&to=…&value=…" of a conversion named by its texts.
 export function addressOf({ measure, from, to, value }) {
   const params = new URLSearchParams();
   params.set(Keys.measure, measure);
   params.set(Keys.from, from);
   params.set(Keys.to, to);
   params.set(Keys.value, value);
-  return `?${params}`;
+  return `#${params}`;
 }
 
-// What an address asks for: {query} for ?q=, {measure, from, to, value} with
-// null for each part it does not name, or null when it names no measure.
-export function readAddress(search) {
-  const params = new URLSearchParams(search);
-  if (params.has(Keys.query)) {
-    return { query: params.get(Keys.query) };
-  }
+function conversionIn(params) {
   if (!params.has(Keys.measure)) {
     return null;
   }
@@ -51,6 +48,17 @@ export function readAddress(search) {
     to: params.get(Keys.to),
     value: params.get(Keys.value),
   };
+}
+
+// What an address ({search, hash}, as location has them) asks for: {query} for
+// ?q=, {measure, from, to, value} with null for each part it does not name, or
+// null when it names no measure.
+export function readAddress({ search, hash }) {
+  const query = new URLSearchParams(search);
+  if (query.has(Keys.query)) {
+    return { query: query.get(Keys.query) };
+  }
+  return conversionIn(new URLSearchParams(hash.replace(/^#/, ''))) ?? conversionIn(query);
 }
 
 // "25 평 = 82.64463 m²" of a conversion with a result, else null.
@@ -70,7 +78,7 @@ export function createAddress({ telvaro, measures, showDefault, show, applyQuery
   let started = false;
   let restoring = false; // while the address is being shown: nothing new in the history
   let current = null; // the conversion shown, as remember() was last told
-  let pending = null; // an address waiting for its replacement
+  let pending = null; // a fragment waiting to replace the current one
   let timer = 0;
   let writes = []; // the times of the recent writes
   let pushedInThisTask = false;
@@ -98,11 +106,12 @@ export function createAddress({ telvaro, measures, showDefault, show, applyQuery
     return writes.length;
   }
 
-  function write(method, url) {
+  // The address the page writes: its own path and the fragment, no query.
+  function write(method, fragment) {
     recentWrites();
     writes.push(performance.now());
     try {
-      history[method](null, '', url);
+      history[method](null, '', `${location.pathname}${fragment}`);
     } catch {
       // A browser that refuses (too many calls) keeps the older address; the
       // conversion on the page stays as it is.
@@ -113,14 +122,14 @@ export function createAddress({ telvaro, measures, showDefault, show, applyQuery
     clearTimeout(timer);
     timer = 0;
     if (pending !== null) {
-      const url = pending;
+      const fragment = pending;
       pending = null;
-      write('replaceState', url);
+      write('replaceState', fragment);
     }
   }
 
-  function replace(url) {
-    pending = url;
+  function replace(fragment) {
+    pending = fragment;
     if (recentWrites() < WriteBudget) {
       flush();
     } else if (timer === 0) {
@@ -159,7 +168,7 @@ export function createAddress({ telvaro, measures, showDefault, show, applyQuery
   function restore() {
     restoring = true;
     try {
-      if (!showAddress(readAddress(location.search))) {
+      if (!showAddress(readAddress(location))) {
         showDefault();
       }
     } finally {
@@ -180,7 +189,7 @@ export function createAddress({ telvaro, measures, showDefault, show, applyQuery
     // Shows what the page's address names, else the page as it opens, and from
     // then on keeps the address current.
     start() {
-      const asked = readAddress(location.search);
+      const asked = readAddress(location);
       restoring = true;
       try {
         showDefault();
@@ -203,31 +212,32 @@ export function createAddress({ telvaro, measures, showDefault, show, applyQuery
       current = { measure: measure.caption, from: units[from].label, to: units[to].label, value, general };
       const text = conversionText(current);
       document.title = text === null ? `${measure.caption}${TitleEnd} 단위 환산` : `${text}${TitleEnd}`;
-      const url = addressOf(current);
-      const shown = pending ?? location.search;
-      if (url === shown) {
+      const fragment = addressOf(current);
+      // The fragment of the current entry; an address with a query is rewritten.
+      const shown = pending ?? (location.search === '' ? location.hash : null);
+      if (fragment === shown) {
         return;
       }
       if (!started || restoring) {
-        replace(url);
+        replace(fragment);
         return;
       }
       if (pushedInThisTask) {
         // One command in several steps (the finder's choice: a measure, then its
         // units and value) makes one entry.
-        write('replaceState', url);
+        write('replaceState', fragment);
         return;
       }
-      const before = readAddress(shown);
+      const before = shown === null ? null : readAddress({ search: '', hash: shown });
       const sameUnits =
-        before !== null && !('query' in before) && before.measure === current.measure && before.from === current.from && before.to === current.to;
+        before !== null && before.measure === current.measure && before.from === current.from && before.to === current.to;
       if (sameUnits) {
-        replace(url);
+        replace(fragment);
         return;
       }
       // The entry left keeps its last value, then the new one starts.
       flush();
-      write('pushState', url);
+      write('pushState', fragment);
       pushedInThisTask = true;
       queueMicrotask(() => {
         pushedInThisTask = false;
@@ -237,7 +247,7 @@ export function createAddress({ telvaro, measures, showDefault, show, applyQuery
     // The full address of what the page shows, and its text ("25 평 = 82.64463 m²").
     link() {
       flush();
-      return current === null ? location.href : new URL(addressOf(current), location.href).href;
+      return current === null ? location.href : new URL(`${location.pathname}${addressOf(current)}`, location.href).href;
     },
     text() {
       return current === null ? '' : conversionText(current) ?? current.measure;

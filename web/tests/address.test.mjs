@@ -19,9 +19,11 @@ async function expectShown(page, s) {
   }
 }
 
-// The parts of the page's address, decoded.
+// The parts of the page's address, decoded: the fragment's, and no query.
 async function addressParts(page) {
-  return Object.fromEntries(new URL(page.url()).searchParams);
+  const url = new URL(page.url());
+  expect(url.search, 'the query of the address').toBe('');
+  return Object.fromEntries(new URLSearchParams(url.hash.slice(1)));
 }
 
 const historyLength = (page) => page.evaluate(() => history.length);
@@ -29,6 +31,8 @@ const historyLength = (page) => page.evaluate(() => history.length);
 const Pyeong25 = { caption: '면적', from: '평', to: 'm²', value: '25', general: '82.64463', title: '25 평 = 82.64463 m² · Telvaro' };
 
 test('the address and the title follow the conversion, and a reload brings it back', async ({ page }) => {
+  const requested = [];
+  page.on('request', (request) => requested.push(request.url()));
   await openPage(page);
   expect(await addressParts(page)).toEqual({ measure: '길이', from: 'm(meter)', to: 'ft(feet)', value: '1' });
   await expect(page).toHaveTitle('1 m(meter) = 3.28084 ft(feet) · Telvaro');
@@ -47,6 +51,18 @@ test('the address and the title follow the conversion, and a reload brings it ba
   await page.locator('html[data-ready="true"]').waitFor();
   await expect(controls(page).input).toHaveValue('12a');
   await expect(controls(page).message).toHaveText("'12a' is not a valid floating point value.");
+  // The conversion is in the fragment, which no request carries.
+  expect(requested.filter((url) => /measure|value|%ED%8F%89/.test(url))).toEqual([]);
+});
+
+test('an address edited by hand shows what it names', async ({ page }) => {
+  await openPage(page);
+  await page.evaluate(() => {
+    location.hash = '#measure=온도&from=화씨[℉]&to=섭씨[℃]&value=451';
+  });
+  await expectShown(page, { caption: '온도', from: '화씨[℉]', to: '섭씨[℃]', value: '451', general: '232.7778' });
+  await page.goBack();
+  await expectShown(page, { caption: '길이', from: 'm(meter)', to: 'ft(feet)', value: '1' });
 });
 
 test('typing replaces the entry; a measure or a unit makes a new one; back and forward bring each back', async ({ page }) => {
@@ -121,7 +137,7 @@ test('"링크 복사" copies a link that opens the same conversion in another br
   await expect(page.locator('#CopyStatus')).toHaveText('이 환산의 링크를 복사했습니다.');
   const link = await page.evaluate(() => navigator.clipboard.readText());
   expect(link).toBe(page.url());
-  expect(new URL(link).searchParams.get('from')).toBe('화씨[℉]');
+  expect(new URLSearchParams(new URL(link).hash.slice(1)).get('from')).toBe('화씨[℉]');
 
   const other = await browser.newContext({ locale: 'ko-KR' });
   try {
@@ -140,16 +156,16 @@ test('"링크 복사" copies a link that opens the same conversion in another br
 // Links as people write them by hand or as older pages made them.
 const Links = [
   // Spaces as "+", a unit label with a space, the value's own text.
-  { path: '/?measure=길이&from=mile(US+survey)&to=km&value=26.2', shown: { caption: '길이', from: 'mile(US survey)', to: 'km', value: '26.2', general: '42.16489' } },
-  // The measure by its list name or its code, as telvaro-cli takes it.
-  { path: '/?measure=열전달게수&from=W/m²-K&to=kcal/hr-m²-℃&value=1', shown: { caption: '열전달계수', from: 'W/m²-K', to: 'kcal/hr-m²-℃', value: '1' } },
+  { path: '/#measure=길이&from=mile(US+survey)&to=km&value=26.2', shown: { caption: '길이', from: 'mile(US survey)', to: 'km', value: '26.2', general: '42.16489' } },
+  // The measure by its list name or its code, as telvaro-cli takes it; "?" for "#".
+  { path: '/#measure=열전달게수&from=W/m²-K&to=kcal/hr-m²-℃&value=1', shown: { caption: '열전달계수', from: 'W/m²-K', to: 'kcal/hr-m²-℃', value: '1' } },
   { path: '/?measure=12&from=psi&to=kPa', shown: { caption: '압력', from: 'psi', to: 'kPa', value: '1', general: '6.894757' } },
   // A unit the measure does not have: the partner of the other; neither: the everyday pair.
-  { path: '/?measure=면적&from=평&to=nothing&value=3', shown: { caption: '면적', from: '평', to: 'm²', value: '3', general: '9.917355' } },
-  { path: '/?measure=면적&from=nothing&to=m²&value=3', shown: { caption: '면적', from: '평', to: 'm²', value: '3' } },
-  { path: '/?measure=온도&value=100', shown: { caption: '온도', from: '섭씨[℃]', to: '화씨[℉]', value: '100', general: '212' } },
+  { path: '/#measure=면적&from=평&to=nothing&value=3', shown: { caption: '면적', from: '평', to: 'm²', value: '3', general: '9.917355' } },
+  { path: '/#measure=면적&from=nothing&to=m²&value=3', shown: { caption: '면적', from: '평', to: 'm²', value: '3' } },
+  { path: '/#measure=온도&value=100', shown: { caption: '온도', from: '섭씨[℃]', to: '화씨[℉]', value: '100', general: '212' } },
   // A measure that does not exist: the page as it opens.
-  { path: '/?measure=<b>x</b>&from=평&to=m²&value=3', shown: { caption: '길이', from: 'm(meter)', to: 'ft(feet)', value: '1' } },
+  { path: '/#measure=<b>x</b>&from=평&to=m²&value=3', shown: { caption: '길이', from: 'm(meter)', to: 'ft(feet)', value: '1' } },
 ];
 
 test.describe('a link by names', () => {
@@ -217,7 +233,7 @@ test('?q= that finds nothing, or is hostile, shows the finder with the text and 
   }
   // A hostile value in a link is text in the field, the message and the title.
   const value = '<img src=x onerror="window.pwned=1">';
-  await openPage(page, `/?measure=면적&from=평&to=m²&value=${encodeURIComponent(value)}`);
+  await openPage(page, `/#measure=면적&from=평&to=m²&value=${encodeURIComponent(value)}`);
   await expect(controls(page).input).toHaveValue(value);
   await expect(controls(page).message).toHaveText(`'${value}' is not a valid floating point value.`);
   await expect(page.locator('img[src="x"]')).toHaveCount(0);
@@ -230,7 +246,7 @@ test('a link and a query open offline after the first visit', async ({ page, con
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
   await context.setOffline(true);
   const offline = await context.newPage();
-  await openPage(offline, '/?measure=온도&from=화씨[℉]&to=섭씨[℃]&value=451');
+  await openPage(offline, '/#measure=온도&from=화씨[℉]&to=섭씨[℃]&value=451');
   await expectShown(offline, { caption: '온도', from: '화씨[℉]', to: '섭씨[℃]', value: '451', general: '232.7778', title: '451 화씨[℉] = 232.7778 섭씨[℃] · Telvaro' });
   await openPage(offline, `/?q=${encodeURIComponent('25평 m2')}`);
   await expectShown(offline, Pyeong25);
