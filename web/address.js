@@ -25,6 +25,7 @@ export const Keys = Object.freeze({ measure: 'measure', from: 'from', to: 'to', 
 const WriteBudget = 60;
 const BudgetWindow = 30_000; // ms
 const LateReplace = 1000; // ms
+const UnitRunPause = 1500; // ms
 
 export const TitleEnd = ' · Telvaro';
 
@@ -82,6 +83,12 @@ export function createAddress({ telvaro, measures, showDefault, show, applyQuery
   let timer = 0;
   let writes = []; // the times of the recent writes
   let pushedInThisTask = false;
+  // 'from' or 'to' while the current entry was made by a change of that unit
+  // alone and nothing else changed since: moving on through one list within
+  // UnitRunPause of the last move (the arrow keys in a unit list) stays in that
+  // entry; a unit picked after a pause makes its own.
+  let unitRun = null;
+  let unitRunAt = -Infinity;
 
   function measureNamed(name) {
     if (name === null) {
@@ -177,6 +184,7 @@ export function createAddress({ telvaro, measures, showDefault, show, applyQuery
   }
 
   window.addEventListener('popstate', () => {
+    unitRun = null;
     clearTimeout(timer);
     timer = 0;
     pending = null;
@@ -219,6 +227,7 @@ export function createAddress({ telvaro, measures, showDefault, show, applyQuery
         return;
       }
       if (!started || restoring) {
+        unitRun = null;
         replace(fragment);
         return;
       }
@@ -229,15 +238,27 @@ export function createAddress({ telvaro, measures, showDefault, show, applyQuery
         return;
       }
       const before = shown === null ? null : readAddress({ search: '', hash: shown });
-      const sameUnits =
-        before !== null && before.measure === current.measure && before.from === current.from && before.to === current.to;
-      if (sameUnits) {
+      const changed =
+        before === null || before.measure !== current.measure
+          ? ['measure']
+          : ['from', 'to', 'value'].filter((part) => before[part] !== current[part]);
+      if (!changed.includes('measure') && !changed.includes('from') && !changed.includes('to')) {
+        unitRun = null;
+        replace(fragment);
+        return;
+      }
+      const alone = changed.length === 1 && (changed[0] === 'from' || changed[0] === 'to') ? changed[0] : null;
+      const now = performance.now();
+      if (alone !== null && alone === unitRun && now - unitRunAt < UnitRunPause) {
+        unitRunAt = now;
         replace(fragment);
         return;
       }
       // The entry left keeps its last value, then the new one starts.
       flush();
       write('pushState', fragment);
+      unitRun = alone;
+      unitRunAt = now;
       pushedInThisTask = true;
       queueMicrotask(() => {
         pushedInThisTask = false;

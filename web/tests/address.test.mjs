@@ -103,6 +103,28 @@ test('typing replaces the entry; a measure or a unit makes a new one; back and f
   expect(await historyLength(page)).toBe(start + 3);
 });
 
+test('moving through a unit list with the arrow keys makes one entry; a unit picked after a pause its own', async ({ page }) => {
+  await openPage(page);
+  const c = controls(page);
+  await measureButton(page, '면적').click();
+  await c.input.fill('25');
+  const start = await historyLength(page);
+  // The desktop width shows the lists as lists: each arrow key selects the next row.
+  await c.to.focus();
+  for (let i = 0; i < 5; ++i) {
+    await page.keyboard.press('ArrowDown');
+  }
+  await expect(c.to.locator('option:checked')).toHaveText('mile²');
+  expect(await historyLength(page)).toBe(start + 1);
+  await page.waitForTimeout(1600);
+  await c.to.selectOption('ha');
+  expect(await historyLength(page)).toBe(start + 2);
+  await page.goBack();
+  await expectShown(page, { caption: '면적', from: '평', to: 'mile²', value: '25' });
+  await page.goBack();
+  await expectShown(page, Pyeong25);
+});
+
 test('a long burst of typing, past what browsers let a page write, ends with its last value', async ({ page }) => {
   await openPage(page);
   const c = controls(page);
