@@ -15,6 +15,8 @@ esac
 
 scripts/install-deps.sh --web
 module=$(bash scripts/build-wasm.sh build/wasm | tail -n 1)
+# The address the site is served at, for its OpenSearch description.
+export TELVARO_SITE_URL=${TELVARO_SITE_URL:-http://127.0.0.1:${PORT:-8080}/}
 site=$(node web/build.mjs "$module" build/site | tail -n 1)
 
 if [ "${1:-}" = --build ]; then

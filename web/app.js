@@ -5,6 +5,7 @@
 
 import createTelvaro from './telvaro.mjs';
 import { MaxFavourites, readFavouriteCodes, writeFavouriteCodes } from './favourites.js';
+import { createAddress, installShare } from './address.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -27,6 +28,7 @@ let telvaro = null;
 let measures = new Map(); // code -> {code, caption, listName, group, kind, rows}
 let measureList = []; // the measure list in its order, as the favourites dialog shows it
 let CurMeasure = 1;
+let address = null; // the page's address and title (address.js), once the engine is there
 
 function make(tag, className, text) {
   const node = document.createElement(tag);
@@ -65,6 +67,7 @@ function convertCurrentMeasure() {
     Message.textContent = messageOf(error);
     Edit1.setAttribute('aria-invalid', 'true');
   }
+  address?.remember({ code: CurMeasure, from: ListBox1.selectedIndex, to: ListBox2.selectedIndex, value: Edit1.value, general: Edit2.value });
 }
 
 function fillList(list, labels) {
@@ -78,7 +81,6 @@ function ListBoxInit(code) {
   fillList(ListBox2, labels);
   const { caption } = measures.get(code);
   Label3.textContent = caption;
-  document.title = `${caption} - Telvaro 단위 환산`;
   for (const button of document.querySelectorAll('#Groups button[data-code]')) {
     button.setAttribute('aria-pressed', String(Number(button.dataset.code) === code));
   }
@@ -90,15 +92,32 @@ function backToInput() {
 }
 
 // A measure button or a favourites button: the measure's units in both lists,
-// row 0 selected in each, its caption as the heading, and the value converted.
+// its everyday pair selected (m → ft, 평 → m², ℃ → ℉), its caption as the
+// heading, and the value converted.
 function OneOfButtonClick(code) {
   if (!measures.has(code)) {
     return;
   }
   CurMeasure = code;
   ListBoxInit(code);
+  const pair = telvaro.everydayPair(code);
+  ListBox1.selectedIndex = pair.from;
+  ListBox2.selectedIndex = pair.to;
   convertCurrentMeasure();
   backToInput();
+}
+
+// What an address names (address.js): a measure, two rows and a value, converted,
+// the focus left where it is.
+function showConversion(code, from, to, value) {
+  if (code !== CurMeasure || ListBox1.options.length === 0) {
+    CurMeasure = code;
+    ListBoxInit(code);
+  }
+  ListBox1.selectedIndex = from;
+  ListBox2.selectedIndex = to;
+  Edit1.value = value;
+  convertCurrentMeasure();
 }
 
 function swapUnits() {
@@ -267,7 +286,8 @@ function updateMatches() {
 }
 
 // A pair sets both units; a unit of the measure already shown sets only the
-// source, the target the user chose stays; a unit of another measure sets the
+// source, the target the user chose stays, unless it is that unit itself, which
+// gives way to the unit's usual partner; a unit of another measure sets the
 // target to that measure's usual partner (평 → m², ℉ → ℃, psi → kPa); a measure
 // starts from what its measure button shows. A value the query carried ("25평")
 // goes into the input; then the value is converted.
@@ -283,7 +303,8 @@ function chooseMatch(index) {
   }
   if (match.row >= 0 && match.row < ListBox1.options.length) {
     ListBox1.selectedIndex = match.row;
-    const target = match.row2 >= 0 ? match.row2 : sameMeasure ? -1 : telvaro.partner(match.code, match.row);
+    const keepTarget = sameMeasure && match.row !== ListBox2.selectedIndex;
+    const target = match.row2 >= 0 ? match.row2 : keepTarget ? -1 : telvaro.partner(match.code, match.row);
     if (target >= 0 && target < ListBox2.options.length) {
       ListBox2.selectedIndex = target;
     }
@@ -303,6 +324,19 @@ function openFinder() {
   updateMatches();
   openDialog(FinderPopup);
   FindEdit.focus();
+}
+
+// ?q= of the address: the first match of the text chosen as if typed into the
+// finder, or the finder shown with the text when nothing matches.
+function applyQuery(query) {
+  FindEdit.value = query;
+  updateMatches();
+  if (matches.length > 0) {
+    chooseMatch(0);
+  } else {
+    openDialog(FinderPopup);
+    FindEdit.focus();
+  }
 }
 
 FindEdit.addEventListener('input', updateMatches);
@@ -554,10 +588,18 @@ async function start() {
   $('About').textContent = `Telvaro 버전 ${telvaro.version()} · 웹판: 데스크톱 프로그램과 같은 엔진, 같은 자릿수`;
   buildMeasurePanel();
   SelectedUnitsDisplay();
-  CurMeasure = 1;
-  ListBoxInit(CurMeasure);
-  Edit1.value = '1';
-  convertCurrentMeasure();
+  address = createAddress({
+    telvaro,
+    measures,
+    showDefault: () => {
+      const pair = telvaro.everydayPair(1);
+      showConversion(1, pair.from, pair.to, '1');
+    },
+    show: showConversion,
+    applyQuery,
+  });
+  installShare({ address, copyButton: $('CopyLink'), status: CopyStatus });
+  address.start();
   // For bench/web_page.mjs: the moment the first result is on the page.
   performance.mark('telvaro-first-conversion');
   Edit1.focus();

@@ -5,6 +5,10 @@
 // their contents.
 //
 //   node web/build.mjs MODULE_DIR OUT_DIR     prints OUT_DIR (absolute) at the end
+//
+// TELVARO_SITE_URL: the address the site is served at, for the OpenSearch
+// description, which takes only absolute addresses (default http://127.0.0.1:8080/,
+// where scripts/web.sh serves it).
 
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
@@ -14,7 +18,7 @@ import { fileURLToPath } from 'node:url';
 const web = dirname(fileURLToPath(import.meta.url));
 const repo = resolve(web, '..');
 
-const PageFiles = ['index.html', 'app.js', 'favourites.js', 'style.css', 'manifest.webmanifest'];
+const PageFiles = ['index.html', 'app.js', 'favourites.js', 'address.js', 'style.css', 'manifest.webmanifest', 'opensearch.xml'];
 const IconFiles = ['icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
 const ModuleFiles = ['telvaro.mjs', 'telvaro.wasm'];
 
@@ -41,6 +45,29 @@ export function glossaryOf(desktopHelp) {
     .replace(/<\/table>$/, '</table>\n</div>')
     .replace(/<th>/g, '<th scope="col">');
   return `<h2 id="glossary">단위 풀이</h2>\n${body}\n`;
+}
+
+export const DefaultSiteUrl = 'http://127.0.0.1:8080/';
+
+// The site's address as the OpenSearch description writes it: http or https, a
+// folder (ending in "/"), no query, no fragment, escaped for XML.
+export function siteUrlOf(text) {
+  let url;
+  try {
+    url = new URL(text);
+  } catch {
+    fail(`TELVARO_SITE_URL is no address: ${text}`);
+  }
+  if (url.protocol !== 'http:' && url.protocol !== 'https:') {
+    fail(`TELVARO_SITE_URL is neither http nor https: ${text}`);
+  }
+  if (url.search !== '' || url.hash !== '' || url.username !== '' || url.password !== '') {
+    fail(`TELVARO_SITE_URL names a folder, with no query, fragment or password: ${text}`);
+  }
+  if (!url.pathname.endsWith('/')) {
+    url.pathname += '/';
+  }
+  return url.href.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
 }
 
 function filesUnder(folder) {
@@ -84,6 +111,10 @@ function build(moduleDir, out) {
     fail('help.html has no place for the glossary');
   }
   writeFileSync(join(out, 'help.html'), help.replace('<!-- glossary -->', glossary));
+
+  const site = siteUrlOf(process.env.TELVARO_SITE_URL || DefaultSiteUrl);
+  const search = readFileSync(join(web, 'opensearch.xml'), 'utf8');
+  writeFileSync(join(out, 'opensearch.xml'), search.replaceAll('@SITE@', site));
 
   // The cache is named after the contents of every file, so that any change
   // makes a new service worker, which replaces the old cache.

@@ -39,8 +39,9 @@ const Types = {
   '.png': 'image/png',
   '.ico': 'image/x-icon',
   '.txt': 'text/plain; charset=utf-8',
+  '.xml': 'application/opensearchdescription+xml; charset=utf-8', // opensearch.xml, the only one
 };
-const Compressible = new Set(['.html', '.js', '.mjs', '.css', '.wasm', '.webmanifest', '.json', '.svg', '.txt']);
+const Compressible = new Set(['.html', '.js', '.mjs', '.css', '.wasm', '.webmanifest', '.json', '.svg', '.txt', '.xml']);
 
 // The real path of the file a request names, or null when it names nothing
 // servable inside root (which is itself a real path).

@@ -25,4 +25,23 @@ std::span<const MeasurePartner> measurePartners();
 // for a code outside 1..54 or a row past the table.
 std::optional<std::size_t> partnerRow(int code, std::size_t sourceRow);
 
+// The pair a measure opens on in the web edition: the conversion most users of that
+// measure make (m → ft, 평 → m², ℃ → ℉), by labels.
+struct EverydayPair {
+    int Code;              // measure code
+    std::string_view From; // the source row's label
+    std::string_view To;   // the target row's label
+};
+
+// One entry per measure, in code order.
+std::span<const EverydayPair> everydayPairs();
+
+struct PairRows {
+    std::size_t From;
+    std::size_t To;
+};
+
+// The rows of the everyday pair of measure `code`; nothing for a code outside 1..54.
+std::optional<PairRows> everydayPairRows(int code);
+
 } // namespace telvaro

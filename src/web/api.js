@@ -93,6 +93,12 @@ Module['partner'] = function (code, row) {
     return Number(telvaroAnswer(_telvaro_web_partner(code, row)));
 };
 
+Module['everydayPair'] = function (code) {
+    var answer = telvaroAnswer(_telvaro_web_everyday_pair(telvaroCode(code)));
+    var tab = answer.indexOf('\t');
+    return { from: Number(answer.slice(0, tab)), to: Number(answer.slice(tab + 1)) };
+};
+
 Module['groups'] = function () {
     return JSON.parse(telvaroAnswer(_telvaro_web_groups()));
 };

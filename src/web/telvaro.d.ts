@@ -88,6 +88,9 @@ export interface Telvaro {
     // partner (평 → m², 돈 → g, ℉ → ℃, psi → kPa, mile → km), or its second
     // choice when `row` is the partner itself (m² → 평).
     partner(code: number, row: number): number;
+    // The rows a measure opens on: the conversion most of its users make
+    // (길이 m → ft, 면적 평 → m², 온도 ℃ → ℉).
+    everydayPair(code: number): { from: number; to: number };
     groups(): MeasureGroup[];
     defaultFavourites(): Favourite[];
     referenceTables(): { constants: ReferenceTable; prefixes: ReferenceTable };

@@ -324,6 +324,19 @@ EMSCRIPTEN_KEEPALIVE int telvaro_web_partner(int code, int row) {
     return Ok;
 }
 
+// The rows measure `code` opens on, its everyday pair (m → ft, 평 → m², ℃ → ℉), as
+// "from<TAB>to", or the error for a wrong code.
+EMSCRIPTEN_KEEPALIVE int telvaro_web_everyday_pair(int code) {
+    output.clear();
+    const TMeasureInfo* measure = measureOf(code);
+    if (measure == nullptr)
+        return Failed;
+    const std::optional<PairRows> pair = everydayPairRows(code);
+    // Every measure has an everyday pair; rows 0 and 0 should one lack it.
+    output = pair ? std::to_string(pair->From) + '\t' + std::to_string(pair->To) : "0\t0";
+    return Ok;
+}
+
 // [{number, caption, codes}]: the measure panel's groups, codes in reading order.
 EMSCRIPTEN_KEEPALIVE int telvaro_web_groups() {
     output = "[";

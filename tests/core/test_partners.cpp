@@ -52,3 +52,37 @@ TEST(Partners, UsualPairs) {
     EXPECT_EQ(partnerRow(55, 0), std::nullopt);
     EXPECT_EQ(partnerRow(15, 4), std::nullopt); // temperature has four rows
 }
+
+// Each measure opens on two different rows of its own, named by labels in code order.
+TEST(Partners, EveryMeasureHasAnEverydayPair) {
+    const auto pairs = everydayPairs();
+    ASSERT_EQ(pairs.size(), static_cast<std::size_t>(MeasureCount));
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const EverydayPair& p = pairs[i];
+        EXPECT_EQ(p.Code, static_cast<int>(i) + 1) << p.From;
+        const std::optional<PairRows> rows = everydayPairRows(p.Code);
+        ASSERT_TRUE(rows.has_value()) << p.Code << " " << p.From << " → " << p.To;
+        EXPECT_EQ(rows->From, rowOfLabel(p.Code, p.From));
+        EXPECT_EQ(rows->To, rowOfLabel(p.Code, p.To));
+        EXPECT_NE(rows->From, rows->To) << p.Code;
+    }
+    EXPECT_EQ(everydayPairRows(0), std::nullopt);
+    EXPECT_EQ(everydayPairRows(55), std::nullopt);
+}
+
+TEST(Partners, EverydayPairsUsersExpect) {
+    struct Case {
+        int code;
+        std::string_view from, to;
+    };
+    const Case cases[] = {
+        {1, "m(meter)", "ft(feet)"}, {2, "평", "m²"},        {15, "섭씨[℃]", "화씨[℉]"},
+        {12, "psi", "kPa"},          {7, "kg", "lb(pound)"}, {44, "mmHg.V", "mmHg.A"},
+    };
+    for (const Case& c : cases) {
+        const std::optional<PairRows> rows = everydayPairRows(c.code);
+        ASSERT_TRUE(rows.has_value()) << c.code;
+        EXPECT_EQ(rows->From, rowOfLabel(c.code, c.from)) << c.code;
+        EXPECT_EQ(rows->To, rowOfLabel(c.code, c.to)) << c.code;
+    }
+}

@@ -21,15 +21,15 @@ test.describe('a conversion of each kind', () => {
   }
 });
 
-test('the page opens on length with "1" converted from nm to nm, the input focused', async ({ page }) => {
+test('the page opens on length with "1" converted from m to ft, the input focused', async ({ page }) => {
   await openPage(page);
   const c = controls(page);
   await expect(c.title).toHaveText('길이');
   await expect(c.input).toHaveValue('1');
   await expect(c.input).toBeFocused();
-  await expect(c.from.locator('option:checked')).toHaveText('nm');
-  await expect(c.to.locator('option:checked')).toHaveText('nm');
-  await expectResult(page, '1', '1.0000E+000');
+  await expect(c.from.locator('option:checked')).toHaveText('m(meter)');
+  await expect(c.to.locator('option:checked')).toHaveText('ft(feet)');
+  await expectResult(page, '3.28084', '3.2808E+000');
 });
 
 test('converts as each character is typed, and again on Enter with the text selected', async ({ page }) => {
@@ -49,7 +49,15 @@ test('converts as each character is typed, and again on Enter with the text sele
   expect(selected).toBe('30');
 });
 
-test('choosing a measure resets both lists to the first row and converts the value there', async ({ page }) => {
+// The everyday pair of each measure, from the catalogue, and the CLI's digits for it.
+const EverydayPairs = [
+  { caption: '온도', from: '섭씨[℃]', to: '화씨[℉]', general: '212', scientific: '2.1200E+002' },
+  { caption: '면적', from: '평', to: 'm²', general: '330.5785', scientific: '3.3058E+002' },
+  { caption: '압력', from: 'psi', to: 'kPa', general: '689.4757', scientific: '6.8948E+002' },
+  { caption: '길이', from: 'm(meter)', to: 'ft(feet)', general: '328.084', scientific: '3.2808E+002' },
+];
+
+test('choosing a measure selects its everyday pair and converts the value there', async ({ page }) => {
   await openPage(page);
   const c = controls(page);
   await c.input.fill('100');
@@ -57,8 +65,13 @@ test('choosing a measure resets both lists to the first row and converts the val
   await expect(c.title).toHaveText('온도');
   await expect(c.from.locator('option')).toHaveText(['섭씨[℃]', '화씨[℉]', '절대[K]', '랭킨[R]']);
   await expect(c.input).toBeFocused();
-  await expectResult(page, '100', '1.0000E+002');
   await expect(measureButton(page, '온도')).toHaveAttribute('aria-pressed', 'true');
+  for (const pair of EverydayPairs) {
+    await measureButton(page, pair.caption).click();
+    await expect(c.from.locator('option:checked'), pair.caption).toHaveText(pair.from);
+    await expect(c.to.locator('option:checked'), pair.caption).toHaveText(pair.to);
+    await expectResult(page, pair.general, pair.scientific);
+  }
 });
 
 test('a value that is no number clears both results and shows the message in a polite live region', async ({ page }) => {

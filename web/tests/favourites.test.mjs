@@ -128,7 +128,7 @@ test('a damaged entry in the storage shows the defaults and breaks nothing', asy
     await page.evaluate((value) => localStorage.setItem('telvaro.favourites', value), stored);
     await openPage(page);
     await expect(bar(page), what).toHaveText(Defaults);
-    await expect(controls(page).general, what).toHaveValue('1');
+    await expect(controls(page).general, what).toHaveValue('3.28084');
   }
   expect(await page.evaluate(() => window.pwned)).toBeUndefined();
   await expect(page.locator('img[src="x"]')).toHaveCount(0);

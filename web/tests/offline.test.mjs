@@ -13,9 +13,11 @@ test('after the first visit the page opens, converts and helps with the network 
   await expectResult(page, '9.917355', '9.9174E+000');
   await page.getByRole('link', { name: '도움말' }).click();
   await expect(page.getByRole('heading', { name: '단위 풀이' })).toBeVisible();
+  // Back from the help: the page's address brings the conversion back.
   await page.goBack();
   await page.locator('html[data-ready="true"]').waitFor();
-  await expect(controls(page).title).toHaveText('길이');
+  await expect(controls(page).title).toHaveText('면적');
+  await expectResult(page, '9.917355', '9.9174E+000');
 });
 
 test('the page asks nothing of any origin but its own', async ({ page, context, baseURL }) => {
