@@ -25,8 +25,11 @@ for file in usr/lib/telvaro/telvaro usr/lib/telvaro/telvaro.hlp usr/lib/telvaro/
 done
 [ "$(readlink "$contents/usr/bin/telvaro")" = ../lib/telvaro/telvaro ]
 [ "$(LC_ALL=C "$contents/usr/bin/telvaro-cli" convert 1 mile km 1)" = "$(printf '1.609344\t1.6093E+000')" ]
+# desktop-file-validate 0.26 predates the key SingleMainWindow of the entry
+# format 1.5 (read by the desktops all the same): that one report is expected.
 for entry in build/package/contents/usr/share/applications/*.desktop; do
-    report=$(desktop-file-validate "$entry" 2>&1) || true
+    report=$(desktop-file-validate "$entry" 2>&1 |
+        grep -v 'key "SingleMainWindow" in group "Desktop Entry", but keys extending') || true
     [ -z "$report" ] || { echo "$report"; exit 1; }
 done
 for metainfo in build/package/contents/usr/share/metainfo/*.xml; do
@@ -34,3 +37,7 @@ for metainfo in build/package/contents/usr/share/metainfo/*.xml; do
     echo "$report"
     if grep -q '^[EWIP]: ' <<<"$report"; then exit 1; fi
 done
+# What a software centre gets: the catalogue that appstreamcli compose makes of
+# the package holds the Korean name and a Korean text for every paragraph of
+# the description (it drops a translation that leaves a paragraph out).
+bash scripts/check-appstream-catalogue.sh "$contents"

@@ -24,7 +24,7 @@ if [ "${1:-}" != --build ] && [ "${1:-}" != --web ]; then
     packages+=(
         clang-format                              # the layout check of the sources
         dpkg-dev file                             # the Debian package
-        lintian appstream desktop-file-utils      # checks of the package and its metadata
+        lintian appstream appstream-compose desktop-file-utils # the package and its metadata
         libgtest-dev libgmock-dev libbenchmark-dev # tests and benchmarks
         locales                                   # locale sources for the decimal-separator test
         clang libclang-rt-14-dev llvm             # libFuzzer and its sanitizer runtime

@@ -3,7 +3,7 @@
 // or used by the converter.
 //
 // A table is counted as the window shows it: row 0 is the heading, the rows below
-// it the entries. Texts are UTF-8; besides ASCII and Hangul they use "τ" U+03C4,
+// it the entries. Texts are UTF-8; besides ASCII and Hangul they use "γ" U+03B3,
 // "π" U+03C0, "σ" U+03C3, "μ" U+03BC (Greek small letter mu, not the micro sign),
 // "²" U+00B2, "³" U+00B3 and "⁴" U+2074.
 #pragma once
@@ -44,15 +44,18 @@ inline constexpr std::array<ReferenceRow, 34> ConstRows = {{
     {"Bohr magneton", "9.2732E-24 J/T"},
     {"Bohr radus", "5.29167E-11 m"},
     {"Boltzmann const(k)", "1.380E-23 J/K"},
-    {"Electron charge", "1.758796E+11 C/kg"},
+    // Was "Electron charge": the value, in C/kg, is the electron's charge-to-mass ratio.
+    {"Electron charge/mass", "1.758796E+11 C/kg"},
     {"Electron radius", "2.81777E-15 m"},
     {"Electron rest mass", "9.1091E-31 kg"},
     {"Elementary charge", "1.6021E-19 C"},
-    {"Euler constant(τ)", "0.577215665"},
+    // Was "Euler constant(τ)": the Euler-Mascheroni constant is written γ.
+    {"Euler constant(γ)", "0.577215665"},
     // Was "9.6487 C/mole": the power of ten was missing (about 96,485 C/mol).
     {"Faraday constant", "9.6487E+4 C/mole"},
     {"Fine-structure const", "7.2972E-3"},
-    {"Gas constant(R)", "8.315 J/mile.K"},
+    // Was "8.315 J/mile.K": per mole.
+    {"Gas constant(R)", "8.315 J/mole.K"},
     {"", "8.315 kJ/kmole.K"},
     {"", "8.205E-2 m³.atm/kmole.K"},
     {"", "8.314E-2 m³.bar/kmole.K"},
@@ -68,9 +71,11 @@ inline constexpr std::array<ReferenceRow, 34> ConstRows = {{
     {"Pi(π)", "3.141592654"},
     {"Planck constant(h)", "6.625E-34 J.sec"},
     {"Proton rest mass", "1.67252E-27 kg"},
-    {"Rydberg constant", "1.097373E+7 m"},
+    // Was "1.097373E+7 m": the Rydberg constant is a wavenumber, per metre.
+    {"Rydberg constant", "1.097373E+7 /m"},
     {"광속(진공상태)", "2.997925E+8 m/s"},
-    {"Stefan-Bolzmann(σ)", "5.6697E-8 W/(m.K²)²"},
+    // Was "5.6697E-8 W/(m.K²)²": watts per square metre and kelvin to the fourth.
+    {"Stefan-Bolzmann(σ)", "5.6697E-8 W/(m².K⁴)"},
     {"", "0.1714E-8 Btu/hr-ft²-R⁴"},
     {"", "1.38E-12 cal/sec-cm²-K⁴"},
     {"Wien displ. const", "2.8978E-3 m.K"},

@@ -167,19 +167,32 @@ TemporaryFile createTemporary(int folder, const std::string& name) {
     throwFileError(EEXIST);
 }
 
-// The mode of the file that replaces one of the given mode: its permission bits,
-// never setuid, setgid or sticky. Replacing another user's file, the user gives
-// others no more than the umask lets them have of a new file of the user's,
-// which the temporary file, made with 0666 less the umask, shows.
-mode_t replacingMode(const struct stat& replaced, int temporary) {
-    mode_t mode = replaced.st_mode & 0777;
-    if (replaced.st_uid != ::geteuid()) {
-        struct stat fresh {};
-        if (::fstat(temporary, &fresh) != 0)
+// Gives the temporary file the owner and group it must have: those of the file it
+// replaces, so that a save by the superuser (sudo -E, su -m) or by a member of the
+// file's group does not take the file from its owner; or, for a new file that
+// the superuser makes in another user's folder, the folder's owner and group.
+// Throws "File access denied" where the owner cannot be kept, before anything is
+// written.
+void giveOwner(int temporary, bool exists, const struct stat& existing, int folder) {
+    struct stat fresh {};
+    if (::fstat(temporary, &fresh) != 0)
+        throwFileError(errno);
+    uid_t owner = fresh.st_uid;
+    gid_t group = fresh.st_gid;
+    if (exists) {
+        owner = existing.st_uid;
+        group = existing.st_gid;
+    } else if (::geteuid() == 0) {
+        struct stat holder {};
+        if (::fstat(folder, &holder) != 0)
             throwFileError(errno);
-        mode &= 0770 | (fresh.st_mode & 0007);
+        if (holder.st_uid != 0) {
+            owner = holder.st_uid;
+            group = holder.st_gid;
+        }
     }
-    return mode;
+    if ((owner != fresh.st_uid || group != fresh.st_gid) && ::fchown(temporary, owner, group) != 0)
+        throwFileError(EACCES);
 }
 
 void writeAll(int fd, std::string_view bytes) {
@@ -211,16 +224,21 @@ void replaceFileAtomically(const std::string& path, std::string_view bytes) {
     const struct stat& existing = replaced.info;
     if (exists) {
         // A file that exists but may not be written is not replaced either; nor
-        // one that its owner has made read-only, which the superuser may write.
+        // one that its owner has made read-only, which the superuser may write;
+        // nor another user's file, which only the superuser can give back to them.
         if (::faccessat(folder, name.c_str(), W_OK, AT_EACCESS) != 0)
             throwFileError(errno);
         if ((existing.st_mode & S_IWUSR) == 0)
+            throwFileError(EACCES);
+        if (existing.st_uid != ::geteuid() && ::geteuid() != 0)
             throwFileError(EACCES);
     }
 
     removeStaleTemporaries(folder, name);
     TemporaryFile temporary = createTemporary(folder, name);
-    if (exists && ::fchmod(temporary.fd(), replacingMode(existing, temporary.fd())) != 0)
+    giveOwner(temporary.fd(), exists, existing, folder);
+    // The replaced file's permission bits, never setuid, setgid or sticky.
+    if (exists && ::fchmod(temporary.fd(), existing.st_mode & 0777) != 0)
         throwFileError(errno);
     writeAll(temporary.fd(), bytes);
     if (::fsync(temporary.fd()) != 0)

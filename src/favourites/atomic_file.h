@@ -13,10 +13,13 @@ namespace telvaro {
 // first (mode 0700). Links, of the file and of the folders on the way, are
 // followed only as followOwnLinks() allows, and the file reached replaced; any
 // other link is refused with "File access denied", changing nothing. So is a
-// file the user may not write, and one without its owner's write bit, whoever
-// saves. A new file gets mode 0666 less the umask; a replaced one keeps its
-// permission bits (not setuid, setgid or sticky), and from another user's file
-// others keep no more than the umask allows. Temporary files of earlier saves
+// file the user may not write, one without its owner's write bit, whoever
+// saves, and another user's file, unless the superuser saves. A new file gets
+// mode 0666 less the umask; a replaced one keeps its owner, its group and its
+// permission bits (not setuid, setgid or sticky), or is refused with "File
+// access denied" before anything is written where its group cannot be kept.
+// What the superuser makes in another user's folder, file or folder, belongs to
+// that folder's owner and group. Temporary files of earlier saves
 // that ended half-way are removed: the user's own, a minute old, that no save
 // holds. On failure the previous file is left as it was, the temporary file is
 // removed, and InOutError is thrown ("File access denied", "Disk full", ...).

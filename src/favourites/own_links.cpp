@@ -100,6 +100,21 @@ bool readLink(int folder, const char* name, std::string& target) {
 
 enum class Walk { Reached, Refused, Failed };
 
+// A folder the superuser has just made in another user's folder (its home, when
+// run by sudo -E or su -m) is given to that user and the folder's group, so that
+// it does not lock them out of their own configuration. False, with errno, when
+// that fails.
+bool giveToFolderOwner(int parent, int made, struct stat& info) {
+    struct stat holder {};
+    if (::geteuid() != 0 || ::fstat(parent, &holder) != 0 || holder.st_uid == 0)
+        return true;
+    if (::fchownat(made, "", holder.st_uid, holder.st_gid, AT_EMPTY_PATH) != 0)
+        return false;
+    info.st_uid = holder.st_uid;
+    info.st_gid = holder.st_gid;
+    return true;
+}
+
 // Goes from at through the folders of path, component by component, never
 // letting the kernel follow a link: a link met on the way is followed here when
 // it belongs to the user or to the superuser, and refused otherwise. With make,
@@ -120,8 +135,10 @@ Walk walkFolders(Place& at, const std::string& path, bool make, int& hops, int& 
         if (part == ".")
             continue;
         int fd = ::openat(at.fd.get(), part.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        bool made = false;
         if (fd < 0 && errno == ENOENT && make) {
-            if (::mkdirat(at.fd.get(), part.c_str(), 0700) != 0 && errno != EEXIST) {
+            made = ::mkdirat(at.fd.get(), part.c_str(), 0700) == 0;
+            if (!made && errno != EEXIST) {
                 error = errno;
                 return Walk::Failed;
             }
@@ -134,6 +151,11 @@ Walk walkFolders(Place& at, const std::string& path, bool make, int& hops, int& 
         Descriptor next(fd);
         struct stat info {};
         if (::fstat(fd, &info) != 0) {
+            error = errno;
+            return Walk::Failed;
+        }
+        if (made && S_ISDIR(info.st_mode) && info.st_uid == user &&
+            !giveToFolderOwner(at.fd.get(), fd, info)) {
             error = errno;
             return Walk::Failed;
         }

@@ -39,7 +39,8 @@ struct LinkedFile {
 // so is a link planted by another user, which in a folder others can write could
 // point anywhere the user may write. What is not a link is Present (or Missing)
 // whatever it is and whoever owns it. With makeFolders, missing folders of path
-// (not of a link's target) are made on the way, mode 0700.
+// (not of a link's target) are made on the way, mode 0700; one the superuser
+// makes in another user's folder belongs to that folder's owner and group.
 LinkedFile followOwnLinks(const std::string& path, bool makeFolders = false);
 
 } // namespace telvaro

@@ -7,6 +7,7 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -50,7 +51,8 @@ protected:
         case QEvent::NonClientAreaMouseButtonPress:
         case QEvent::NonClientAreaMouseButtonDblClick: {
             const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-            if (popup_->isVisible() && !popup_->frameGeometry().contains(at)) {
+            const QRect shown(popup_->mapToGlobal(QPoint(0, 0)), popup_->size());
+            if (popup_->isVisible() && !shown.contains(at)) {
                 popup_->close();
                 return true;
             }
@@ -65,6 +67,11 @@ protected:
 private:
     QWidget* popup_;
 };
+
+// Where the compositor, not the program, places every window of its own.
+bool compositorPlacesWindows() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
 
 // Assistive technology meets the popup as a window of its own, not as the
 // frame a QFrame is taken for.
@@ -118,7 +125,10 @@ void TFinderEdit::inputMethodEvent(QInputMethodEvent* event) {
 // --- TFinderPopup ------------------------------------------------------------
 
 TFinderPopup::TFinderPopup(QWidget* owner, char decimalSeparator)
-    : QFrame(owner, Qt::Tool | Qt::FramelessWindowHint), decimalSeparator_(decimalSeparator) {
+    : QFrame(owner, compositorPlacesWindows() && owner != nullptr
+                        ? Qt::Widget
+                        : Qt::Tool | Qt::FramelessWindowHint),
+      decimalSeparator_(decimalSeparator), embedded_(!isWindow()) {
     static const bool accessible = [] {
         QAccessible::installFactory(popupAccessible);
         return true;
@@ -173,17 +183,36 @@ TFinderPopup::TFinderPopup(QWidget* owner, char decimalSeparator)
     layout->addWidget(FindList, 1);
 
     pressOutside_ = new PressOutside(this);
+
+    if (embedded_) {
+        setAutoFillBackground(true);
+        hide();
+        // The keyboard going to another control of the window closes the panel,
+        // as another window taking it closes the popup window.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (isVisible() && now != nullptr && !isAncestorOf(now)) {
+                close();
+            }
+        });
+    }
 }
 
 void TFinderPopup::popUp(const QRect& area) {
     FindEdit->reset();
     updateMatches();
-    setGeometry(area);
-    // On Wayland a popup stands on the surface of its parent, and is refused
-    // without one: the main window's, whichever window was made first.
-    if (QWidget* owner = parentWidget()) {
-        winId();
-        windowHandle()->setTransientParent(owner->window()->windowHandle());
+    if (embedded_) {
+        // At the place asked for, within the owner's window.
+        QRect inOwner(parentWidget()->mapFromGlobal(area.topLeft()), area.size());
+        inOwner = inOwner.intersected(parentWidget()->rect());
+        setGeometry(inOwner);
+        raise();
+    } else {
+        setGeometry(area);
+        // Kept over its owner, which the window manager knows as its parent.
+        if (QWidget* owner = parentWidget()) {
+            winId();
+            windowHandle()->setTransientParent(owner->window()->windowHandle());
+        }
     }
     show();
     activateWindow();
@@ -249,6 +278,11 @@ bool TFinderPopup::eventFilter(QObject* watched, QEvent* event) {
     if (watched == FindEdit && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        // Nothing else in the popup takes the keyboard; in the owner's window,
+        // Tab would leave for the controls around it.
+        if (embedded_ && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+            return true;
+        }
         if (modifiers == Qt::NoModifier) {
             switch (key->key()) {
             case Qt::Key_Up:
@@ -266,6 +300,7 @@ bool TFinderPopup::eventFilter(QObject* watched, QEvent* event) {
             case Qt::Key_Escape:
                 close();
                 return true;
+
             default:
                 break;
             }

@@ -42,7 +42,10 @@ private:
 // first one current. Up and Down move, Enter or a double-click chooses, Escape or
 // a click outside closes. The keyboard stays in the field throughout. It is a
 // frameless tool window of its owner rather than a Qt popup, so that assistive
-// technology finds it among the application's windows.
+// technology finds it among the application's windows. On Wayland, where the
+// compositor alone places a window and a tool window lands wherever it likes,
+// the popup is a panel inside its owner's window instead, raised over the place
+// it opens at, with the same keys and the same way out.
 class TFinderPopup : public QFrame {
     Q_OBJECT
 public:
@@ -85,6 +88,7 @@ private:
     void updateMatches();
     void choose(int index);
     char decimalSeparator_;
+    bool embedded_ = false;           // a panel inside the owner's window, not a window
     QObject* pressOutside_ = nullptr; // the application's filter while shown
     std::vector<finder::Match> matches_;
     QString value_;

@@ -22,6 +22,12 @@ QFont koreanFont(KoreanFont face, int pixelSize, bool bold, bool italic) {
     }
     font.setPixelSize(pixelSize);
     font.setBold(bold);
+    if (bold && face == KoreanFont::Gulim) {
+        // 굴림 has no bold face of its own: its bold is the regular face made
+        // heavier, as here. A separate bold face (NanumGothic Bold) would look
+        // no closer and costs a font file of 3 MiB in memory at every start.
+        font.setStyleName(QStringLiteral("Regular"));
+    }
     font.setItalic(italic);
     return font;
 }

@@ -1,5 +1,5 @@
 // Placing the program's own windows on the screen: each stands in the middle of
-// the screen's work area, window frame included.
+// the screen's work area, window frame included, and inside it.
 #pragma once
 
 #include <QMessageBox>
@@ -14,7 +14,11 @@ namespace telvaro {
 QScreen* placementScreen(const QWidget* window);
 
 // Moves the window so that its frame stands in the middle of the work area of
-// placementScreen(). Call it once the window has its size. Until the window
+// placementScreen(), or, for a window larger than the work area, inside it from
+// its top left corner, so that the title bar stays on the screen. A resizable
+// window too large for the work area is made smaller first, and a main window
+// of fixed size shows its client area in a scroll area that fits. Call it once
+// the window has its size. Until the window
 // manager has framed the window, the frame of another framed window of the
 // program (its owner's first) stands in for its own, and none for no frame at
 // all; once the real frame is known, the window is centred once more if that

@@ -10,6 +10,7 @@
 #include "text.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -47,7 +48,6 @@ TFormSelectUnits::TFormSelectUnits(QWidget* owner) : QDialog(owner) {
     // Created in tab order.
     const QFont headingFont = koreanFont(KoreanFont::Gulim, 19, true);
     OKBtn = makeButton(this, "OKBtn", QStringLiteral("확인"), {391, 12, 75, 25});
-    OKBtn->setDefault(true);
     CancelBtn = makeButton(this, "CancelBtn", QStringLiteral("취소"), {391, 44, 75, 25});
     LBSrcUnits = makeList(this, "LBSrcUnits", {8, 48, 137, 257}, QStringLiteral("도량형 목록"));
     Panel1 =
@@ -90,6 +90,9 @@ TFormSelectUnits::TFormSelectUnits(QWidget* owner) : QDialog(owner) {
     connectGuarded(LBSrcUnits, &QListWidget::doubleClicked, this, &TFormSelectUnits::SBRightClick);
     connectGuarded(BtnReset, &QPushButton::clicked, this, &TFormSelectUnits::LBSrcUnitsInit);
 
+    OKBtn->installEventFilter(this);
+    updateDefaultButton();
+
     // The first showing starts on OK; later ones where the focus was at closing.
     OKBtn->setFocus();
     programInstance = this;
@@ -112,6 +115,47 @@ void TFormSelectUnits::showEvent(QShowEvent* event) {
     }
 }
 
+bool TFormSelectUnits::nothingPicked() const {
+    return LBSelUnits->count() == 0;
+}
+
+void TFormSelectUnits::updateDefaultButton() {
+    const bool picked = !nothingPicked();
+    OKBtn->setAutoDefault(picked);
+    OKBtn->setDefault(picked);
+}
+
+namespace {
+
+bool isEnter(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+// Enter on OK itself, which has the focus when the dialog first opens, confirms
+// only once something is picked.
+bool TFormSelectUnits::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == OKBtn && isEnter(event) && nothingPicked()) {
+        event->accept();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// Enter anywhere else, which the dialog gives its default button: none while
+// nothing is picked, whatever button the toolkit has taken for the default.
+void TFormSelectUnits::keyPressEvent(QKeyEvent* event) {
+    if (isEnter(event) && nothingPicked()) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void TFormSelectUnits::FormActivate() {
     LBSrcUnitsInit();
 }
@@ -129,6 +173,7 @@ void TFormSelectUnits::LBSrcUnitsInit() {
         favourites.FavNames[slot].clear();
         favourites.FavCodes[slot] = 0;
     }
+    updateDefaultButton();
 }
 
 void TFormSelectUnits::SBRightClick() {
@@ -151,6 +196,7 @@ void TFormSelectUnits::SBRightClick() {
     addRow(LBSelUnits, LBSrcUnits->item(row)->text());
     favourites.FavNames[slot] = std::string(measureListNames()[static_cast<std::size_t>(row)]);
     favourites.FavCodes[slot] = measureListCodes()[static_cast<std::size_t>(row)];
+    updateDefaultButton();
 }
 
 void TFormSelectUnits::OKBtnClick() {

@@ -23,7 +23,7 @@ public:
     // The program's instance, or null before it is created.
     static TFormSelectUnits* instance();
 
-    QPushButton* OKBtn = nullptr;      // "확인": saves the picks and closes
+    QPushButton* OKBtn = nullptr;      // "확인": saves the picks and closes (Enter once picked)
     QPushButton* CancelBtn = nullptr;  // "취소": closes, nothing saved
     QListWidget* LBSrcUnits = nullptr; // the 54 measures to pick from
     QLabel* Panel1 = nullptr;          // heading "도량형 목록" above them
@@ -52,8 +52,15 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // OK is the default button (Enter) only once something is picked, so that
+    // Enter right after opening does not empty the bar; a click on OK does.
+    void updateDefaultButton();
+    bool nothingPicked() const;
+
     bool placed_ = false;
 };
 

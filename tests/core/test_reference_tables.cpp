@@ -51,14 +51,14 @@ TEST(ReferenceTables, CellsAsShown) {
     } cases[] = {
         {Constants, 0, blanks(16) + "상수 명칭", blanks(20) + "상수값"},
         {Constants, 1, "Avogadro Number", "6.024E+23 \uAC1C/mole"},
-        {Constants, 9, "Euler constant(\u03C4)", "0.577215665"},
+        {Constants, 9, "Euler constant(\u03B3)", "0.577215665"},
         {Constants, 10, "Faraday constant", "9.6487E+4 C/mole"},
         {Constants, 13, "", "8.315 kJ/kmole.K"},
         {Constants, 14, "", "8.205E-2 m\u00B3.atm/kmole.K"},
         {Constants, 21, "", "3.439E-8 ft\u2074/lbf.s\u2074"},
         {Constants, 25, "Pi(\u03C0)", "3.141592654"},
         {Constants, 29, "\uAD11\uC18D(\uC9C4\uACF5\uC0C1\uD0DC)", "2.997925E+8 m/s"},
-        {Constants, 30, "Stefan-Bolzmann(\u03C3)", "5.6697E-8 W/(m.K\u00B2)\u00B2"},
+        {Constants, 30, "Stefan-Bolzmann(\u03C3)", "5.6697E-8 W/(m\u00B2.K\u2074)"},
         {Constants, 34, "Zeeman splitting", "46.6858 /m.T"},
         {Prefixes, 0, blanks(14) + "접두어 명칭", blanks(17) + "접두어 값"},
         {Prefixes, 1, "1 a(atto)", "1.0E-18"},
@@ -70,6 +70,33 @@ TEST(ReferenceTables, CellsAsShown) {
     for (const auto& c : cases) {
         EXPECT_EQ(referenceCell(c.table, c.row, 0), c.column0) << c.row;
         EXPECT_EQ(referenceCell(c.table, c.row, 1), c.column1) << c.row;
+    }
+}
+
+// The five entries whose unit or name was wrong, with the values as they were:
+// R is per mole, the Rydberg constant per metre, the Stefan-Boltzmann constant in
+// W/(m²·K⁴), 1.758796E+11 C/kg the electron's charge-to-mass ratio, and the
+// Euler-Mascheroni constant γ. No text of the table keeps the old mistakes.
+TEST(ReferenceTables, CorrectedUnitsAndNames) {
+    const struct {
+        int row;
+        std::string column0, column1;
+    } cases[] = {
+        {5, "Electron charge/mass", "1.758796E+11 C/kg"},
+        {9, "Euler constant(\u03B3)", "0.577215665"},
+        {12, "Gas constant(R)", "8.315 J/mole.K"},
+        {28, "Rydberg constant", "1.097373E+7 /m"},
+        {30, "Stefan-Bolzmann(\u03C3)", "5.6697E-8 W/(m\u00B2.K\u2074)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(referenceCell(Constants, c.row, 0), c.column0) << c.row;
+        EXPECT_EQ(referenceCell(Constants, c.row, 1), c.column1) << c.row;
+    }
+    for (const ReferenceRow& row : ConstRows) {
+        for (const std::string_view wrong : {"mile", "\u03C4", ")\u00B2", "E+7 m"}) {
+            EXPECT_EQ(row.Column0.find(wrong), std::string_view::npos) << row.Column0;
+            EXPECT_EQ(row.Column1.find(wrong), std::string_view::npos) << row.Column1;
+        }
     }
 }
 

@@ -15,6 +15,7 @@
 #include <iterator>
 #include <pwd.h>
 #include <set>
+#include <sstream>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -434,32 +435,24 @@ TEST(UntrustedFiles, AFileItsOwnerMayNotWriteIsNotReplaced) {
 }
 
 // The replacing file takes the permission bits of the file it replaces, never
-// its setuid, setgid or sticky bit; from another user's file, never more for
-// others than the user's umask gives a file of theirs.
+// its setuid, setgid or sticky bit, whatever the umask.
 TEST(UntrustedFiles, ModeOfAReplacedFile) {
     const Users users;
     const struct {
-        bool needsOtherUser;
-        bool fileOfSaver;
         mode_t mode;
         mode_t umask;
         mode_t expected;
     } cases[] = {
         // mode, umask, mode after the save
-        {false, true, 0640, 022, 0640},  {false, true, 0666, 022, 0666},
-        {false, true, 06755, 022, 0755}, {false, true, 01644, 022, 0644},
-        {true, false, 06666, 022, 0664}, {true, false, 0666, 0, 0666},
-        {true, false, 0666, 002, 0664},  {true, false, 0666, 077, 0660},
-        {true, false, 02776, 022, 0774}, {true, false, 0647, 026, 0640},
+        {0640, 022, 0640},  {0666, 022, 0666}, {06755, 022, 0755},
+        {01644, 022, 0644}, {0666, 077, 0666}, {02776, 022, 0776},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << std::oct << "mode " << c.mode << ", umask " << c.umask
-                                          << (c.fileOfSaver ? ", the user's" : ", another's"));
-        if (c.needsOtherUser && !users.other)
-            continue;
+        SCOPED_TRACE(::testing::Message()
+                     << std::oct << "mode " << c.mode << ", umask " << c.umask);
         const Folder dir(false);
         const fs::path file = dir.path / "MostUse.Tlv";
-        ASSERT_NO_FATAL_FAILURE(putInOpenFolder(users, dir, file, c.fileOfSaver, c.mode));
+        ASSERT_NO_FATAL_FAILURE(putInOpenFolder(users, dir, file, true, c.mode));
         std::string outcome;
         asSaver(users, [&] {
             const mode_t before = ::umask(c.umask);
@@ -473,6 +466,86 @@ TEST(UntrustedFiles, ModeOfAReplacedFile) {
         EXPECT_EQ(info.st_mode & 07777, c.expected) << std::oct << (info.st_mode & 07777);
         EXPECT_EQ(info.st_uid, users.saver);
     }
+}
+
+// Another user's favourites file, in a folder anyone may write, is not taken
+// from them: a save cannot give the new file back to its owner, so it refuses
+// with "File access denied" before writing anything.
+TEST(UntrustedFiles, AnotherUsersFileIsNotTakenOver) {
+    const Users users;
+    if (!users.other)
+        GTEST_SKIP() << "needs a second user (run as root)";
+    for (const mode_t mode : {0666, 0664, 0646}) {
+        SCOPED_TRACE(::testing::Message() << std::oct << "mode " << mode);
+        const Folder dir(false);
+        const fs::path file = dir.path / "MostUse.Tlv";
+        ASSERT_NO_FATAL_FAILURE(putInOpenFolder(users, dir, file, false, mode));
+        std::string outcome;
+        asSaver(users, [&] { outcome = saveOutcome(file, {{"A", 7}}); });
+        EXPECT_EQ(outcome, "File access denied");
+        EXPECT_EQ(contents(file), "1\r\nold\r\n3\r\n");
+        struct stat info {};
+        ASSERT_EQ(::stat(file.c_str(), &info), 0);
+        EXPECT_EQ(info.st_uid, users.otherUid);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);
+    }
+}
+
+// Owner, group and mode of a path, as "uid:gid 0mode".
+std::string ownerOf(const fs::path& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0)
+        return "missing";
+    return std::to_string(info.st_uid) + ":" + std::to_string(info.st_gid) + " " +
+           (std::ostringstream() << std::oct << (info.st_mode & 07777)).str();
+}
+
+// The superuser saving a user's favourites (sudo -E, su -m, a portable copy in
+// the user's folder) leaves them the user's: a replaced file keeps its owner,
+// group and mode, and in a user's empty home the folders made on the way and
+// the new file belong to the home's owner and group, so that the user's next
+// save, and every other program's settings, still work.
+TEST(UntrustedFiles, TheSuperuserLeavesTheUsersFilesTheirs) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs the superuser";
+    // Owners no account has, so that nothing else can give the same ids.
+    constexpr uid_t User = 54321;
+    constexpr gid_t Group = 54322;
+    const std::string user = std::to_string(User) + ":" + std::to_string(Group);
+    const mode_t before = ::umask(022);
+
+    {
+        SCOPED_TRACE("over a user's file");
+        const Folder home(false);
+        ASSERT_EQ(::chown(home.path.c_str(), User, Group), 0);
+        const fs::path file = home.path / "MostUse.Tlv";
+        put(file, "1\r\nold\r\n3\r\n");
+        ASSERT_EQ(::chown(file.c_str(), User, Group + 1), 0);
+        ASSERT_EQ(::chmod(file.c_str(), 0620), 0);
+        EXPECT_EQ(saveOutcome(file, {{"A", 7}}), "saved");
+        EXPECT_EQ(contents(file), "1\r\nA\r\n7\r\n");
+        EXPECT_EQ(ownerOf(file), std::to_string(User) + ":" + std::to_string(Group + 1) + " 620");
+    }
+    {
+        SCOPED_TRACE("in a user's empty home");
+        const Folder home(false);
+        ASSERT_EQ(::chown(home.path.c_str(), User, Group), 0);
+        const fs::path file = home.path / ".config" / "telvaro" / "MostUse.Tlv";
+        EXPECT_EQ(saveOutcome(file, {{"A", 7}}), "saved");
+        EXPECT_EQ(contents(file), "1\r\nA\r\n7\r\n");
+        EXPECT_EQ(ownerOf(home.path / ".config"), user + " 700");
+        EXPECT_EQ(ownerOf(home.path / ".config" / "telvaro"), user + " 700");
+        EXPECT_EQ(ownerOf(file), user + " 644");
+    }
+    {
+        SCOPED_TRACE("in the superuser's own folder");
+        const Folder mine(false);
+        const fs::path file = mine.path / "made" / "MostUse.Tlv";
+        EXPECT_EQ(saveOutcome(file, {{"A", 7}}), "saved");
+        EXPECT_EQ(ownerOf(mine.path / "made"), "0:0 700");
+        EXPECT_EQ(ownerOf(file), "0:0 644");
+    }
+    ::umask(before);
 }
 
 // The reader takes at most the first FavouritesReadLimit bytes of a favourites

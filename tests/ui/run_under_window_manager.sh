@@ -2,7 +2,8 @@
 # Runs a command on the xcb platform in a virtual X server of its own, with
 # openbox as the window manager, once the window manager has taken the screen.
 # Exits with 77 (skipped) when Xvfb, xvfb-run or openbox is missing, unless
-# TELVARO_REQUIRE_WINDOW_MANAGER is set.
+# TELVARO_REQUIRE_WINDOW_MANAGER is set. The screen is 1024x768 unless
+# TELVARO_SCREEN gives another size (such as 640x480x24).
 set -eu
 for tool in xvfb-run Xvfb openbox xprop; do
     if ! command -v "$tool" >/dev/null 2>&1; then
@@ -11,7 +12,7 @@ for tool in xvfb-run Xvfb openbox xprop; do
         exit 77
     fi
 done
-exec xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
+exec xvfb-run -a -s "-screen 0 ${TELVARO_SCREEN:-1024x768x24}" sh -c '
     openbox --sm-disable >/dev/null 2>&1 &
     wm=$!
     i=0

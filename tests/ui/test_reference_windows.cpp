@@ -60,7 +60,8 @@ struct Row {
     const char* Column1;
 };
 
-// The constants as the reference sheet gives them; the Greek letters and the
+// The constants as the reference sheet gives them, with the units and names
+// that were plainly wrong corrected (values as they were); the Greek letters and the
 // superscripts are written by code point so that a look-alike character in the
 // program's table shows up as a difference.
 const Row ExpectedConstants[] = {
@@ -68,14 +69,14 @@ const Row ExpectedConstants[] = {
     {"Bohr magneton", "9.2732E-24 J/T"},
     {"Bohr radus", "5.29167E-11 m"},
     {"Boltzmann const(k)", "1.380E-23 J/K"},
-    {"Electron charge", "1.758796E+11 C/kg"},
+    {"Electron charge/mass", "1.758796E+11 C/kg"},
     {"Electron radius", "2.81777E-15 m"},
     {"Electron rest mass", "9.1091E-31 kg"},
     {"Elementary charge", "1.6021E-19 C"},
-    {"Euler constant(\u03C4)", "0.577215665"},
+    {"Euler constant(\u03B3)", "0.577215665"},
     {"Faraday constant", "9.6487E+4 C/mole"},
     {"Fine-structure const", "7.2972E-3"},
-    {"Gas constant(R)", "8.315 J/mile.K"},
+    {"Gas constant(R)", "8.315 J/mole.K"},
     {"", "8.315 kJ/kmole.K"},
     {"", "8.205E-2 m\u00B3.atm/kmole.K"},
     {"", "8.314E-2 m\u00B3.bar/kmole.K"},
@@ -91,9 +92,9 @@ const Row ExpectedConstants[] = {
     {"Pi(\u03C0)", "3.141592654"},
     {"Planck constant(h)", "6.625E-34 J.sec"},
     {"Proton rest mass", "1.67252E-27 kg"},
-    {"Rydberg constant", "1.097373E+7 m"},
+    {"Rydberg constant", "1.097373E+7 /m"},
     {"\uAD11\uC18D(\uC9C4\uACF5\uC0C1\uD0DC)", "2.997925E+8 m/s"},
-    {"Stefan-Bolzmann(\u03C3)", "5.6697E-8 W/(m.K\u00B2)\u00B2"},
+    {"Stefan-Bolzmann(\u03C3)", "5.6697E-8 W/(m\u00B2.K\u2074)"},
     {"", "0.1714E-8 Btu/hr-ft\u00B2-R\u2074"},
     {"", "1.38E-12 cal/sec-cm\u00B2-K\u2074"},
     {"Wien displ. const", "2.8978E-3 m.K"},

@@ -104,7 +104,7 @@ private slots:
         } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
             QCOMPARE(button->text(), caption);
         }
-        QVERIFY(dialog->OKBtn->isDefault());
+        QVERIFY(!dialog->OKBtn->isDefault()); // until something is picked
         const QStringList help = {
             "도량형 목록에서 선택을 원하는 도량형을  클릭 후 선택을 누르세요.",
             "잘못 선택하셨다면 재설정 버튼을 누르신 후 처음부터 다시 하시면 됩니다.",
@@ -297,18 +297,55 @@ private slots:
         QCOMPARE(form->CurMeasure, 52);
     }
 
-    // Enter at once on the first showing confirms with no pick: the file holds
-    // "0" and the bar is emptied at once, as the next start would show it.
+    // With nothing picked, Enter writes nothing, wherever the focus is: on OK,
+    // where the dialog opens, in either list, or after the focus has passed
+    // through the buttons (which the toolkit may make the default one by one);
+    // OK is not the default button then. A click on OK still confirms with no
+    // pick: the file holds "0" and the bar is emptied at once, as the next
+    // start would show it.
     void dialogConfirmedEmpty() {
         start();
-        inDialog([](TFormSelectUnits* shown) {
+        inDialog([this](TFormSelectUnits* shown) {
             QTRY_COMPARE(focused(), shown->OKBtn);
+            QVERIFY(!shown->OKBtn->isDefault());
             QTest::keyClick(focused(), Qt::Key_Return);
+            QTest::keyClick(focused(), Qt::Key_Enter);
+            for (int tab = 0; tab < 6; ++tab) {
+                QTest::keyClick(focused(), Qt::Key_Tab);
+                if (focused() != shown->CancelBtn && focused() != shown->BtnSelect &&
+                    focused() != shown->BtnReset)
+                    QTest::keyClick(focused(), Qt::Key_Return);
+            }
+            shown->LBSrcUnits->setFocus();
+            QTest::keyClick(focused(), Qt::Key_Return);
+            QVERIFY(shown->isVisible());
+            QVERIFY(!QFile::exists(favouritesPath()));
+            QTest::mouseClick(shown->OKBtn, Qt::LeftButton);
         });
         QCOMPARE(readFile(favouritesPath()), QByteArray("0\r\n"));
         QVERIFY(programFavourites().FavChanged);
         QVERIFY(bar().isEmpty());
         QCOMPARE(form->FavButtons[0], nullptr);
+    }
+
+    // Once something is picked, OK is the default button and Enter confirms, from
+    // OK or from a list; after a reset it is not again until the next pick.
+    void dialogEnterConfirmsPicks() {
+        start();
+        inDialog([](TFormSelectUnits* shown) {
+            doubleClickRow(shown->LBSrcUnits, 11);
+            QVERIFY(shown->OKBtn->isDefault());
+            QTest::mouseClick(shown->BtnReset, Qt::LeftButton);
+            QVERIFY(!shown->OKBtn->isDefault());
+            shown->LBSrcUnits->setFocus();
+            QTest::keyClick(focused(), Qt::Key_Return);
+            QVERIFY(shown->isVisible());
+            doubleClickRow(shown->LBSrcUnits, 11);
+            shown->LBSrcUnits->setFocus();
+            QTest::keyClick(focused(), Qt::Key_Return);
+        });
+        QCOMPARE(readFile(favouritesPath()), QByteArray("1\r\n" + cp949("압력") + "\r\n12\r\n"));
+        QCOMPARE(barCaptions(), QStringList{"압력"});
     }
 
     // Later showings give the focus back to the control that had it at closing,

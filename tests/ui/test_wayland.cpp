@@ -12,6 +12,7 @@
 #include "ui/main_form.h"
 #include "ui/select_units_form.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
@@ -93,25 +94,62 @@ private slots:
         QCOMPARE(form->Edit3->text(), QStringLiteral("1.6093E+000"));
     }
 
-    // The finder opens over the unit lists as a popup of the main window, finds,
-    // chooses, and closes.
+    // The finder opens where it belongs, over the unit lists of the main window
+    // (a panel inside that window, which the compositor cannot put elsewhere),
+    // takes the keys the window gets, stays in the accessibility tree as the
+    // window "단위 찾기" with its field, finds, chooses, and closes by Escape and by
+    // a click outside it.
     void finder() {
         form->MenuFindUnit->trigger();
         QPointer<TFinderPopup> popup = form->FinderPopup;
         QVERIFY(popup != nullptr);
-        verifyShownOver(popup, form.get());
-        QTest::keyClicks(popup->FindEdit, QStringLiteral("psi"));
+        QVERIFY(popup->isVisible());
+        QCOMPARE(popup->window(), form.get());
+        const QPoint lists = form->Panel1->mapTo(form.get(), QPoint(0, 0));
+        const QRect opened(popup->mapTo(form.get(), QPoint(0, 0)), popup->size());
+        QCOMPARE(opened.topLeft(), lists);
+        QCOMPARE(opened.width(), form->Panel1->width());
+        QVERIFY(form->rect().contains(opened));
+        QCOMPARE(form->focusWidget(), popup->FindEdit);
+
+        QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(popup.data());
+        QVERIFY(panel != nullptr);
+        QCOMPARE(panel->role(), QAccessible::Window);
+        QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("단위 찾기"));
+        QAccessibleInterface* up = panel->parent();
+        while (up != nullptr && up->object() != form.get()) {
+            up = up->parent();
+        }
+        QVERIFY2(up != nullptr, "the finder is not in the main window's tree");
+        QVERIFY(panel->indexOfChild(QAccessible::queryAccessibleInterface(popup->FindEdit)) >= 0);
+
+        // The keys go where the window's keyboard goes, and stay in the field.
+        QTest::keyClicks(form->focusWidget(), QStringLiteral("psi"));
+        QCOMPARE(popup->FindEdit->text(), QStringLiteral("psi"));
+        QTest::keyClick(form->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(form->focusWidget(), popup->FindEdit);
         QTRY_VERIFY(popup->FindList->count() > 0);
-        QTest::keyClick(popup->FindEdit, Qt::Key_Return);
+        QTest::keyClick(form->focusWidget(), Qt::Key_Return);
         QTRY_VERIFY(!popup->isVisible());
         QCOMPARE(form->Label3->text(), QStringLiteral("압력"));
         QCOMPARE(form->ListBox1->currentItem()->text(), QStringLiteral("psi"));
+        QCOMPARE(form->focusWidget(), form->Edit1);
 
         // Again, closed by Escape.
         form->MenuFindUnit->trigger();
-        verifyShownOver(popup, form.get());
-        QTest::keyClick(popup->FindEdit, Qt::Key_Escape);
+        QVERIFY(popup->isVisible());
+        QCOMPARE(popup->FindEdit->text(), QString());
+        QTest::keyClick(form->focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!popup->isVisible());
+        QCOMPARE(form->focusWidget(), form->Edit1);
+
+        // And by a click elsewhere in the window, which goes no further.
+        form->MenuFindUnit->trigger();
+        QVERIFY(popup->isVisible());
+        const QString before = form->Label3->text();
+        QTest::mouseClick(form->MeasureButtons[14], Qt::LeftButton);
+        QTRY_VERIFY(!popup->isVisible());
+        QCOMPARE(form->Label3->text(), before);
     }
 
     // Both tables, each in the reference tables window over the main window.

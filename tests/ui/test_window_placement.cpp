@@ -10,14 +10,18 @@
 #include "ui/help.h"
 #include "ui/main_form.h"
 #include "ui/select_units_form.h"
+#include "ui/unit_list_box.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QLineEdit>
 #include <QList>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -69,7 +73,11 @@ QRect xFrameGeometry(const QWidget* window) {
     const int bottom = sides[3].trimmed().toInt();
     const QRect client(field("Absolute upper-left X"), field("Absolute upper-left Y"),
                        field("Width"), field("Height"));
-    return client.adjusted(-left, -top, right, bottom);
+    // In the toolkit's pixels, which QT_SCALE_FACTOR makes larger than the X server's.
+    const qreal scale = window->devicePixelRatioF();
+    const QRect frame = client.adjusted(-left, -top, right, bottom);
+    return QRect(qRound(frame.x() / scale), qRound(frame.y() / scale),
+                 qRound(frame.width() / scale), qRound(frame.height() / scale));
 }
 
 Placement measure(QWidget* window) {
@@ -277,6 +285,82 @@ private slots:
                                 .arg(placement.FrameGeometry.height())
                                 .arg(placement.Offset.x())
                                 .arg(placement.Offset.y())));
+    }
+
+    // Every window stands wholly on the screen, title bar and all, whatever the
+    // screen's size (the test runs at 1024x768, at 640x480 and at scale 2 on
+    // 1300x950); the main window, larger than a small screen, scrolls its
+    // client area instead, so that every control can be reached: the focus
+    // brings each into view, on the screen.
+    void windowStaysOnTheScreen_data() { windowIsCentredFrameAndAll_data(); }
+    void windowStaysOnTheScreen() {
+        QFETCH(Window, window);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        programFavourites().FavChanged = false;
+        TForm1 form(dir.path());
+        TFormSelectUnits dialog(&form);
+        form.show();
+        const Placement main = measure(&form);
+        Placement placement = main;
+        std::shared_ptr<Placement> modal;
+        if (window != Window::Main && window != Window::Help) {
+            modal = measureNextModal(window == Window::LimitBox);
+        }
+        if (window == Window::Help) {
+            showHelpTopic(&form, QStringLiteral("HLPCONTENT"));
+            QVERIFY(helpWindow() != nullptr);
+            placement = measure(helpWindow());
+            helpWindow()->close();
+            QTRY_VERIFY(helpWindow() == nullptr);
+        } else if (window != Window::Main) {
+            showModal(window, form, dialog);
+            placement = *modal;
+        }
+        QVERIFY2(placement.Seen, "the window was not shown");
+        const QRect screen = form.screen()->availableGeometry();
+        QVERIFY2(screen.adjusted(-1, -1, 1, 1).contains(placement.FrameGeometry),
+                 qPrintable(QStringLiteral("frame %1,%2 %3x%4 on a screen of %5x%6")
+                                .arg(placement.FrameGeometry.x())
+                                .arg(placement.FrameGeometry.y())
+                                .arg(placement.FrameGeometry.width())
+                                .arg(placement.FrameGeometry.height())
+                                .arg(screen.width())
+                                .arg(screen.height())));
+        if (window != Window::Main) {
+            return;
+        }
+        // What the issue found out of reach: the exit button, the target list,
+        // the results and the radiation group's last button (code 46).
+        const QList<QWidget*> controls = {form.BtnExit, form.ListBox2,           form.Edit2,
+                                          form.Edit3,   form.MeasureButtons[45], form.Edit1};
+        for (QWidget* control : controls) {
+            control->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), control);
+            QCoreApplication::processEvents();
+            // The part of the client area shown: the scroll area's view, if any.
+            QWidget* view = form.centralWidget();
+            if (auto* area = qobject_cast<QScrollArea*>(view)) {
+                view = area->viewport();
+            }
+            QRect seen = view->rect();
+            seen.moveTopLeft(view->mapToGlobal(QPoint(0, 0)));
+            QRect shown = control->rect();
+            shown.moveTopLeft(control->mapToGlobal(QPoint(0, 0)));
+            QVERIFY2(seen.adjusted(-1, -1, 1, 1).contains(shown),
+                     qPrintable(control->objectName() +
+                                QStringLiteral(" out of view: %1,%2 %3x%4 in %5,%6 %7x%8")
+                                    .arg(shown.x())
+                                    .arg(shown.y())
+                                    .arg(shown.width())
+                                    .arg(shown.height())
+                                    .arg(seen.x())
+                                    .arg(seen.y())
+                                    .arg(seen.width())
+                                    .arg(seen.height())));
+            QVERIFY2(screen.contains(shown),
+                     qPrintable(control->objectName() + QStringLiteral(" off the screen")));
+        }
     }
 
     // What the window manager is told each window's title bar offers. A window
