@@ -204,8 +204,10 @@ private slots:
             for (int code : groups[g].Codes) {
                 buttons << measureButton(code);
             }
-            if (g + 1 == groups.size()) {
-                buttons << form->Button1 << form->Button2;
+            for (std::size_t i = 0; i < sparePlaces().size(); ++i) {
+                if (sparePlaces()[i].Group == groups[g].Number) {
+                    buttons << form->SpareButtons[i];
+                }
             }
             QCOMPARE(group->childCount(), int(buttons.size()));
             for (int i = 0; i < group->childCount(); ++i) {
@@ -231,7 +233,9 @@ private slots:
         for (QPushButton* button : form->MeasureButtons) {
             QCOMPARE(objects.count(button), 1);
         }
-        QCOMPARE(objects.count(form->Button1), 1);
+        for (QPushButton* spare : form->SpareButtons) {
+            QCOMPARE(objects.count(spare), 1);
+        }
     }
 
     // After each conversion the input field's description carries the new
