@@ -79,7 +79,7 @@ function build(moduleDir, out) {
   }
 
   const help = readFileSync(join(web, 'help.html'), 'utf8');
-  const glossary = glossaryOf(readFileSync(join(repo, 'resources', 'telvaro.hlp'), 'utf8'));
+  const glossary = glossaryOf(readFileSync(join(repo, 'resources', 'telvaro.hlp.in'), 'utf8'));
   if (!help.includes('<!-- glossary -->')) {
     fail('help.html has no place for the glossary');
   }

@@ -8,6 +8,7 @@
 #include "engine/number_text.h"
 #include "finder/finder.h"
 #include "line_input.h"
+#include "telvaro/measure_count.h"
 #include "telvaro/version.h"
 #include "terminal_text.h"
 
@@ -719,14 +720,16 @@ int convertCommand(CommandArgs args, const CommandContext& c) {
 
 // ---- Help and version ----
 
-constexpr std::string_view HelpStart = "Usage: telvaro-cli COMMAND [ARGUMENTS]\n"
-                                       "Converts values between the units of 54 measures.\n"
-                                       "\n"
-                                       "Commands:\n";
+constexpr std::string_view HelpStart =
+    "Usage: telvaro-cli COMMAND [ARGUMENTS]\n"
+    "Converts values between the units of " TELVARO_MEASURE_COUNT_TEXT " measures.\n"
+    "\n"
+    "Commands:\n";
 
 constexpr std::string_view HelpMiddle =
     "\n"
-    "MEASURE is a measure code 1..54, a caption or a measure-list name. FROM and TO\n"
+    "MEASURE is a measure code 1.." TELVARO_MEASURE_COUNT_TEXT
+    ", a caption or a measure-list name. FROM and TO\n"
     "are a row number counted from 0 or any name that names one unit exactly,\n"
     "whatever its case or width: the label, an English name or abbreviation\n"
     "(kilometre, sq ft, psi), m2 for m², a romanisation (pyeong); with MEASURE, a\n"
