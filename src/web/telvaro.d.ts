@@ -5,9 +5,9 @@
 //   const t = await createTelvaro();
 //   t.convert(2, 0, 5, '3');   // { general: '9.917355', scientific: '9.9174E+000' }
 //
-// Measure codes are 1..54, rows 0-based. A code or row that names no measure or
-// unit throws an Error whose message is the one telvaro-cli reports for it
-// (without "telvaro-cli: "), as does a value that cannot be converted.
+// Measure codes are 1..measures().length, rows 0-based. A code or row that names
+// no measure or unit throws an Error whose message is the one telvaro-cli reports
+// for it (without "telvaro-cli: "), as does a value that cannot be converted.
 
 export type ConversionKind = 'linear' | 'temperature' | 'vacuum';
 

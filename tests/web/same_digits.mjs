@@ -96,6 +96,7 @@ function compareBatch(code, from, to, values) {
 }
 
 const measures = t.measures();
+const pastLastCode = measures.length + 1; // the first code that names no measure
 const labels = new Map(measures.map((m) => [m.code, t.units(m.code).map((u) => u.label)]));
 const rowOf = (code, label) => {
     const row = labels.get(code).indexOf(label);
@@ -121,7 +122,8 @@ test('the worked examples give the documented displays in both', () => {
 });
 
 test('measures and every measure\'s units are the CLI\'s lines', () => {
-    assert.equal(measures.length, 54);
+    assert.equal(measures.length, cli(['measures']).stdout.split('\n').length - 1);
+    assert.deepEqual(measures.map((m) => m.code), measures.map((m, i) => i + 1));
     const measureLines = measures
         .map((m) => `${m.code}\t${m.caption}\t${m.listName}\t${m.group}\t${m.kind}\t${m.rows}\n`).join('');
     sameBytes(measureLines, cli(['measures']).stdout, 'measures');
@@ -165,7 +167,7 @@ test('every failure text is the CLI\'s', () => {
 
     // Codes and rows that name nothing: the message of the CLI's usage error.
     const bad = [
-        [0, 0, 1], [55, 0, 1], [-1, 0, 1], [99999, 0, 1], [1.5, 0, 1], [NaN, 0, 1],
+        [0, 0, 1], [pastLastCode, 0, 1], [-1, 0, 1], [99999, 0, 1], [1.5, 0, 1], [NaN, 0, 1],
         [1, -1, 0], [1, 0, 1000], [1, labels.get(1).length, 0], [15, 4, 0], [44, 0, 17], [1, 0.5, 1],
         [2, 0, Infinity],
     ];
@@ -263,7 +265,7 @@ test('partner gives the target the finder sets for a unit of another measure', (
             assert.notEqual(partner, row, `${m.code} ${row}: a partner other than the source`);
         }
     }
-    for (const [code, row] of [[0, 0], [55, 0], [1.5, 0], [1, -1], [1, labels.get(1).length], [2, 0.5]]) {
+    for (const [code, row] of [[0, 0], [pastLastCode, 0], [1.5, 0], [1, -1], [1, labels.get(1).length], [2, 0.5]]) {
         const m = moduleLine(() => t.partner(code, row));
         assert.equal(m.ok, false, `partner ${code} ${row}`);
         const native = cli(['convert', String(code), String(row), '0', '1']);
