@@ -122,7 +122,7 @@ test('the worked examples give the documented displays in both', () => {
 });
 
 test('measures and every measure\'s units are the CLI\'s lines', () => {
-    assert.equal(measures.length, cli(['measures']).stdout.split('\n').length - 1);
+    assert.equal(measures.length, cli(['measures']).stdout.toString().split('\n').length - 1);
     assert.deepEqual(measures.map((m) => m.code), measures.map((m, i) => i + 1));
     const measureLines = measures
         .map((m) => `${m.code}\t${m.caption}\t${m.listName}\t${m.group}\t${m.kind}\t${m.rows}\n`).join('');
