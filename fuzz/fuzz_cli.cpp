@@ -14,8 +14,8 @@
 #include "cli/cli.h"
 #include "display_grammar.h"
 #include "engine/conversion.h"
-#include "engine/errors.h"
 #include "engine/number_text.h"
+#include "errors/errors.h"
 #include "finder/finder.h"
 
 #include <charconv>

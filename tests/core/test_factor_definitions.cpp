@@ -48,10 +48,18 @@ private:
 Real binary(const Real& a, const Real& b, char op) {
     Real r;
     switch (op) {
-    case '+': mpfr_add(r.get(), a.get(), b.get(), MPFR_RNDN); break;
-    case '-': mpfr_sub(r.get(), a.get(), b.get(), MPFR_RNDN); break;
-    case '*': mpfr_mul(r.get(), a.get(), b.get(), MPFR_RNDN); break;
-    default: mpfr_div(r.get(), a.get(), b.get(), MPFR_RNDN); break;
+    case '+':
+        mpfr_add(r.get(), a.get(), b.get(), MPFR_RNDN);
+        break;
+    case '-':
+        mpfr_sub(r.get(), a.get(), b.get(), MPFR_RNDN);
+        break;
+    case '*':
+        mpfr_mul(r.get(), a.get(), b.get(), MPFR_RNDN);
+        break;
+    default:
+        mpfr_div(r.get(), a.get(), b.get(), MPFR_RNDN);
+        break;
     }
     return r;
 }
@@ -141,14 +149,13 @@ private:
         if (at_ < text_.size() && (std::isdigit(static_cast<unsigned char>(text_[at_])) != 0)) {
             while (at_ < text_.size() &&
                    (std::isdigit(static_cast<unsigned char>(text_[at_])) != 0 ||
-                    text_[at_] == '.' ||
-                    ((text_[at_] == 'e') && at_ + 1 < text_.size()) ||
+                    text_[at_] == '.' || ((text_[at_] == 'e') && at_ + 1 < text_.size()) ||
                     (text_[at_] == '-' && text_[at_ - 1] == 'e')))
                 ++at_;
             return Real(std::string(text_.substr(start, at_ - start)).c_str());
         }
-        while (at_ < text_.size() && (std::isalnum(static_cast<unsigned char>(text_[at_])) != 0 ||
-                                      text_[at_] == '_'))
+        while (at_ < text_.size() &&
+               (std::isalnum(static_cast<unsigned char>(text_[at_])) != 0 || text_[at_] == '_'))
             ++at_;
         const std::string name(text_.substr(start, at_ - start));
         if (name == "pi") {
@@ -256,8 +263,7 @@ bool matches(double factor, const Real& definition) {
     Real difference = binary(written_, definition, '-');
     mpfr_abs(difference.get(), difference.get(), MPFR_RNDN);
     Real halfUnit;
-    mpfr_ui_pow_ui(halfUnit.get(), 10, static_cast<unsigned long>(std::abs(exponent)),
-                   MPFR_RNDN);
+    mpfr_ui_pow_ui(halfUnit.get(), 10, static_cast<unsigned long>(std::abs(exponent)), MPFR_RNDN);
     if (exponent < 0)
         mpfr_ui_div(halfUnit.get(), 1, halfUnit.get(), MPFR_RNDN);
     mpfr_div_ui(halfUnit.get(), halfUnit.get(), 2, MPFR_RNDN);
@@ -311,8 +317,7 @@ TEST(FactorDefinitions, EveryFactorIsItsDefinition) {
                                   << decimal(d.value, 12);
             else
                 EXPECT_FALSE(same) << m.Code << " " << m.Labels[i] << " is its definition "
-                                   << d.expression << " now: drop the reason '" << d.reason
-                                   << "'";
+                                   << d.expression << " now: drop the reason '" << d.reason << "'";
         }
     }
 }

@@ -1,6 +1,6 @@
 // The favourites file: every reading rule, the exact bytes written, code page 949.
 #include "catalogue/catalogue.h"
-#include "engine/errors.h"
+#include "errors/errors.h"
 #include "favourites/cp949.h"
 #include "favourites/favourites_file.h"
 #include "favourites_fixture.h"

@@ -4,8 +4,8 @@
 // are what the program shows for them.
 #include "catalogue/catalogue.h"
 #include "engine/conversion.h"
-#include "engine/errors.h"
 #include "engine/number_text.h"
+#include "errors/errors.h"
 #include "help_file_text.h"
 #include "ui/main_form.h"
 
