@@ -140,7 +140,7 @@ class TestAccessibility : public MainWindowHarness {
 
 private slots:
     void initTestCase() {
-        setUpCase();
+        UiFixture::initTestCase();
         // As with a screen reader running: the interfaces and the events are made
         // from the first window on.
         QAccessible::installUpdateHandler(recordEvent);
@@ -153,9 +153,6 @@ private slots:
         setApplicationHelpFile(QCoreApplication::applicationDirPath() +
                                QStringLiteral("/telvaro.hlp"));
     }
-
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
 
     // The result fields are text to read, not to edit, and keep their names; the
     // input field is the one that is edited.

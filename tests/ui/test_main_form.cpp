@@ -26,10 +26,6 @@ class TestMainForm : public MainWindowHarness {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpCase(); }
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
     void applicationTitle_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");

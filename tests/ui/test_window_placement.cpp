@@ -10,6 +10,7 @@
 #include "ui/help.h"
 #include "ui/main_form.h"
 #include "ui/select_units_form.h"
+#include "ui_fixture.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -27,6 +28,7 @@
 
 using namespace telvaro;
 using telvaro::uitest::nextModal;
+using telvaro::uitest::UiFixture;
 
 namespace {
 
@@ -210,12 +212,12 @@ void showModal(Window window, TForm1& form, TFormSelectUnits& dialog) {
 
 Q_DECLARE_METATYPE(Window)
 
-class TestWindowPlacement : public QObject {
+class TestWindowPlacement : public UiFixture {
     Q_OBJECT
 
 private slots:
     void initTestCase() {
-        QApplication::setQuitOnLastWindowClosed(false);
+        UiFixture::initTestCase();
         QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
                  "needs the xcb platform and a window manager");
     }
@@ -235,10 +237,7 @@ private slots:
     }
     void windowIsCentredFrameAndAll() {
         QFETCH(Window, window);
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        programFavourites().FavChanged = false;
-        TForm1 form(dir.path());
+        TForm1 form(dir->path());
         TFormSelectUnits dialog(&form);
         form.show();
         const Placement main = measure(&form);
@@ -301,10 +300,8 @@ private slots:
         QFETCH(bool, minimise);
         QFETCH(bool, close);
         QFETCH(bool, systemMenu);
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
         programFavourites().FavChanged = false;
-        TForm1 form(dir.path());
+        TForm1 form(dir->path());
         TFormSelectUnits dialog(&form);
         form.show();
 
