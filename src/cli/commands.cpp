@@ -57,13 +57,29 @@ bool lookUpRow(const TMeasureInfo& measure, std::string_view name, std::size_t& 
     return false;
 }
 
+// A measure or unit the tool does not know, and the command that lists what it
+// knows: "unknown measure '<name>'; ..." and "unknown unit '<name>' for measure
+// <code> (<caption>); ...".
 int unknownMeasure(std::FILE* err, std::string_view name) {
-    report(err, unknownMeasureMessage(name));
+    std::string message = "unknown measure '";
+    message += name;
+    message += "'; 'telvaro-cli measures' lists the codes, captions and measure-list names";
+    report(err, message);
     return ExitUsage;
 }
 
 int unknownUnit(std::FILE* err, const TMeasureInfo& measure, std::string_view name) {
-    report(err, unknownUnitMessage(measure, name));
+    const std::string code = std::to_string(measure.Code);
+    std::string message = "unknown unit '";
+    message += name;
+    message += "' for measure ";
+    message += code;
+    message += " (";
+    message += measure.Caption;
+    message += "); 'telvaro-cli units ";
+    message += code;
+    message += "' lists its rows and labels";
+    report(err, message);
     return ExitUsage;
 }
 
