@@ -160,8 +160,9 @@ constexpr TMeasureInfo Records[] = {
     linear<tables::PermeanceUnits>(53, "BtnPermea", "투과율", "투과율", 4, 2, 4),
     linear<tables::TemperatureDifferenceUnits>(54, "BtnTempDiff", "온도차", "온도차", 1, 3, 4),
 };
+// The build counts the records by their button names, "Btn…" (cmake/measure_count.cmake).
 static_assert(std::size(Records) == MeasureCount,
-              "MeasureCount is the number of records the build counted: run cmake again");
+              "MeasureCount is not the number of records: is every button named Btn…?");
 
 constexpr bool recordsAreConsistent() {
     for (std::size_t i = 0; i < std::size(Records); ++i) {
