@@ -4,8 +4,8 @@
 
 #include "catalogue/catalogue.h"
 #include "engine/conversion.h"
-#include "engine/errors.h"
 #include "engine/number_text.h"
+#include "errors/errors.h"
 
 #include <cstring>
 

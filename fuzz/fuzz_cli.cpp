@@ -14,8 +14,8 @@
 #include "cli/cli.h"
 #include "display_grammar.h"
 #include "engine/conversion.h"
-#include "engine/errors.h"
 #include "engine/number_text.h"
+#include "errors/errors.h"
 #include "finder/finder.h"
 
 #include <charconv>
@@ -106,7 +106,8 @@ const telvaro::TMeasureInfo* namedMeasure(std::string_view name) {
         // Leading zeros of any length; a number too large for size_t names nothing.
         std::size_t code = 0;
         const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), code);
-        if (ec != std::errc{} || end != name.data() + name.size() || code > 54)
+        if (ec != std::errc{} || end != name.data() + name.size() ||
+            code > static_cast<std::size_t>(telvaro::MeasureCount))
             return nullptr;
         return telvaro::findMeasure(static_cast<int>(code));
     }

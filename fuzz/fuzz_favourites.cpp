@@ -6,7 +6,7 @@
 // U+FFFD, which code page 949 cannot hold, so it is written, and read back, as "?".
 // The entries are those that a second, plain reading of the rules gives, and a
 // file holding the bytes reads exactly as the bytes in memory do.
-#include "engine/errors.h"
+#include "errors/errors.h"
 #include "favourites/cp949.h"
 #include "favourites/favourites_file.h"
 

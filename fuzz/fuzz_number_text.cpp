@@ -12,8 +12,8 @@
 // grammar, read back within half a unit of their last digit, show themselves again
 // once read back, and be the same whether written into a buffer or a string.
 #include "display_grammar.h"
-#include "engine/errors.h"
 #include "engine/number_text.h"
+#include "errors/errors.h"
 
 #include <cmath>
 #include <cstdint>

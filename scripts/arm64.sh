@@ -109,7 +109,7 @@ EXAMPLES
 
 # Every listing.
 compare "measures" "$work/empty" measures
-for code in $(seq 1 54); do
+for code in $(seq 1 "$("$native" measures | wc -l)"); do
     compare "units $code" "$work/empty" units "$code"
 done
 

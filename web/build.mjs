@@ -2,7 +2,8 @@
 // (telvaro.mjs and telvaro.wasm from the folder scripts/build-wasm.sh wrote), the
 // program's icon, the help page with the unit glossary of the desktop help, and
 // the service worker with the list of every file and a cache name taken from
-// their contents.
+// their contents. @MEASURE_COUNT@ in the page's texts becomes the number of
+// measures the module holds.
 //
 //   node web/build.mjs MODULE_DIR OUT_DIR     prints OUT_DIR (absolute) at the end
 //
@@ -13,7 +14,7 @@
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { dirname, join, relative, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const web = dirname(fileURLToPath(import.meta.url));
 const repo = resolve(web, '..');
@@ -21,6 +22,8 @@ const repo = resolve(web, '..');
 const PageFiles = ['index.html', 'app.js', 'favourites.js', 'address.js', 'style.css', 'manifest.webmanifest', 'opensearch.xml'];
 const IconFiles = ['icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
 const ModuleFiles = ['telvaro.mjs', 'telvaro.wasm'];
+// The page's texts that may name the number of measures.
+const CountedFiles = ['index.html', 'manifest.webmanifest', 'help.html'];
 
 function fail(message) {
   console.error(`build.mjs: ${message}`);
@@ -83,7 +86,17 @@ function filesUnder(folder) {
   return found;
 }
 
-function build(moduleDir, out) {
+// The number of measures of the module's catalogue.
+async function measureCountOf(moduleDir) {
+  const { default: createTelvaro } = await import(pathToFileURL(join(moduleDir, 'telvaro.mjs')));
+  return (await createTelvaro()).measures().length;
+}
+
+function withCount(file, text, count) {
+  return CountedFiles.includes(file) ? text.replaceAll('@MEASURE_COUNT@', String(count)) : text;
+}
+
+async function build(moduleDir, out) {
   for (const file of ModuleFiles) {
     try {
       statSync(join(moduleDir, file));
@@ -91,11 +104,16 @@ function build(moduleDir, out) {
       fail(`${join(moduleDir, file)} is missing: build the module with scripts/build-wasm.sh`);
     }
   }
+  const count = await measureCountOf(moduleDir);
   rmSync(out, { recursive: true, force: true });
   mkdirSync(join(out, 'icons'), { recursive: true });
 
   for (const file of PageFiles) {
-    copyFileSync(join(web, file), join(out, file));
+    if (CountedFiles.includes(file)) {
+      writeFileSync(join(out, file), withCount(file, readFileSync(join(web, file), 'utf8'), count));
+    } else {
+      copyFileSync(join(web, file), join(out, file));
+    }
   }
   for (const file of IconFiles) {
     copyFileSync(join(web, 'icons', file), join(out, 'icons', file));
@@ -106,11 +124,11 @@ function build(moduleDir, out) {
   }
 
   const help = readFileSync(join(web, 'help.html'), 'utf8');
-  const glossary = glossaryOf(readFileSync(join(repo, 'resources', 'telvaro.hlp'), 'utf8'));
+  const glossary = glossaryOf(readFileSync(join(repo, 'resources', 'telvaro.hlp.in'), 'utf8'));
   if (!help.includes('<!-- glossary -->')) {
     fail('help.html has no place for the glossary');
   }
-  writeFileSync(join(out, 'help.html'), help.replace('<!-- glossary -->', glossary));
+  writeFileSync(join(out, 'help.html'), withCount('help.html', help.replace('<!-- glossary -->', glossary), count));
 
   const site = siteUrlOf(process.env.TELVARO_SITE_URL || DefaultSiteUrl);
   const search = readFileSync(join(web, 'opensearch.xml'), 'utf8');
@@ -136,5 +154,5 @@ if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.ur
   if (!moduleDir || !out) {
     fail('usage: node web/build.mjs MODULE_DIR OUT_DIR');
   }
-  console.log(build(resolve(moduleDir), resolve(out)));
+  console.log(await build(resolve(moduleDir), resolve(out)));
 }

@@ -1,14 +1,16 @@
 // The measure catalogue: the fixed knowledge of what the converter can convert.
 //
-// 54 measures, each named by its measure code 1..54, with the button that selects
-// it in the main window, the button's caption, its name in the measure list, the
-// measure group, the conversion kind and the unit table. Everything here is
-// constant data compiled into the program; nothing is read or computed at start.
+// MeasureCount measures (54 in this release), each named by its measure code
+// 1..MeasureCount, with the button that selects it in the main window, the button's caption, its
+// name in the measure list, the measure group, the conversion kind and the unit table. Everything
+// here is constant data compiled into the program; nothing is read or computed at start.
 //
 // Texts are UTF-8. The unit labels use, besides ASCII and Hangul, the single
 // characters "²" U+00B2, "³" U+00B3, "μ" U+03BC (Greek small letter mu, not the
 // micro sign), "Δ" U+0394, "γ" U+03B3, "℃" U+2103 and "℉" U+2109.
 #pragma once
+
+#include "telvaro/measure_count.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,7 +20,9 @@
 
 namespace telvaro {
 
-inline constexpr int MeasureCount = 54;
+// The number of records in measures.cpp, counted by the build: a new record is the
+// only place a new measure is counted.
+inline constexpr int MeasureCount = TELVARO_MEASURE_COUNT;
 
 enum class ConversionKind {
     Linear,      // value × Factors[from] / Factors[to]
@@ -51,10 +55,10 @@ struct TMeasureInfo {
     TUnitEntry row(std::size_t i) const { return {Labels[i], Factors.empty() ? 0.0 : Factors[i]}; }
 };
 
-// The record for a measure code, or nullptr for a code outside 1..54.
+// The record for a measure code, or nullptr for a code outside 1..MeasureCount.
 const TMeasureInfo* findMeasure(int code);
 
-// All 54 records in code order (record i has code i + 1).
+// All records in code order (record i has code i + 1).
 std::span<const TMeasureInfo> allMeasures();
 
 // The row of a measure whose label is `label`; nothing where no row has that label
@@ -68,14 +72,26 @@ struct MeasureGroup {
     std::string_view CaptionLabel; // name of the caption label, e.g. "Label5"
     std::string_view Caption;      // text of the caption label
     int ButtonRows;                // rows of four buttons
-    std::span<const int> Codes;    // measure codes in reading order
+    std::span<const int> Codes;    // measure codes in reading order, from the records
 };
 
 inline constexpr int MeasureGroupCount = 5;
+inline constexpr int MeasureGroupColumns = 4;
 std::span<const MeasureGroup> measureGroups();
 
-// The measure list offered by the favourites dialog: entry i holds the list name
-// and the code of measure i + 1.
+// A place of the measure panel: group, row and column, 1-based.
+struct PanelPlace {
+    int Group;
+    int Row;
+    int Column;
+};
+
+// The places of the groups' rows that no measure takes, in reading order: the
+// disabled spare buttons stand there.
+std::span<const PanelPlace> sparePlaces();
+
+// The measure list offered by the favourites dialog, made from the records: entry i
+// holds the list name and the code of measure i + 1.
 std::span<const std::string_view> measureListNames();
 std::span<const std::uint16_t> measureListCodes();
 

@@ -26,25 +26,8 @@ std::optional<double> factorColumn(const TMeasureInfo& measure, std::size_t row)
     return measure.row(row).Factor;
 }
 
-std::string unknownMeasureMessage(std::string_view name) {
-    std::string message = "unknown measure '";
-    message += name;
-    message += "'; 'telvaro-cli measures' lists the codes, captions and measure-list names";
-    return message;
-}
-
-std::string unknownUnitMessage(const TMeasureInfo& measure, std::string_view name) {
-    const std::string code = std::to_string(measure.Code);
-    std::string message = "unknown unit '";
-    message += name;
-    message += "' for measure ";
-    message += code;
-    message += " (";
-    message += measure.Caption;
-    message += "); 'telvaro-cli units ";
-    message += code;
-    message += "' lists its rows and labels";
-    return message;
+std::string_view lookupFaultCode(LookupFault fault) {
+    return fault == LookupFault::UnknownMeasure ? "unknown-measure" : "unknown-unit";
 }
 
 } // namespace telvaro

@@ -1,7 +1,9 @@
 // What both front ends that list the catalogue as text (telvaro-cli and the
-// WebAssembly module) say about it: the name of a conversion kind, the value of
-// the factor column of a unit row, and the messages for a measure or unit that is
-// not known. Each front end writes the numbers as text itself.
+// WebAssembly module) take from it: the name of a conversion kind, the value of
+// the factor column of a unit row, and the code of a name that names no measure
+// or no unit. Each front end writes the numbers as text and words the faults
+// itself: telvaro-cli in English, pointing to its own listings; the module in the
+// page's Korean.
 #pragma once
 
 #include "catalogue/catalogue.h"
@@ -20,9 +22,13 @@ std::string_view kindName(ConversionKind kind);
 // row's unit, for temperature none (the column shows "-"), else the row's factor.
 std::optional<double> factorColumn(const TMeasureInfo& measure, std::size_t row);
 
-// "unknown measure '<name>'; ..." and "unknown unit '<name>' for measure <code>
-// (<caption>); ...", each pointing to the command that lists what is known.
-std::string unknownMeasureMessage(std::string_view name);
-std::string unknownUnitMessage(const TMeasureInfo& measure, std::string_view name);
+// What a measure or unit given by name or number failed to name.
+enum class LookupFault {
+    UnknownMeasure, // no measure has the code, caption or list name
+    UnknownUnit,    // no row of the measure has the number or name
+};
+
+// "unknown-measure" or "unknown-unit": the code a front end hands on with it.
+std::string_view lookupFaultCode(LookupFault fault);
 
 } // namespace telvaro

@@ -1,5 +1,7 @@
-// The 54 catalogue records, the measure groups, the measure list and the default
-// favourites. All of it is constant-initialised: no code runs at start.
+// The catalogue records, the measure groups, the measure list and the default
+// favourites. All of it is constant-initialised: no code runs at start. A new
+// measure is its table and its record: the groups, their spare places, the measure
+// list and MeasureCount (counted by the build, cmake/measure_count.cmake) follow.
 #include "catalogue.h"
 #include "tables/basic.h"
 #include "tables/energy_light.h"
@@ -8,6 +10,7 @@
 #include "tables/mechanics_radiation.h"
 
 #include <algorithm>
+#include <array>
 
 namespace telvaro {
 namespace {
@@ -97,6 +100,8 @@ constexpr TMeasureInfo linear(int code, std::string_view button, std::string_vie
 
 // The records in code order. The two that convert by formula give code, button,
 // caption, measure-list name, group, row and column, conversion kind and labels.
+// A new measure comes last, with the next code, on a place the panel has free
+// (sparePlaces(): the first is where a user looks for it).
 constexpr TMeasureInfo Records[] = {
     linear<tables::LengthUnits>(1, "BtnLength", "길이", "길이", 1, 1, 1),
     linear<tables::AreaUnits>(2, "BtnArea", "면적", "면적", 1, 1, 2),
@@ -155,7 +160,9 @@ constexpr TMeasureInfo Records[] = {
     linear<tables::PermeanceUnits>(53, "BtnPermea", "투과율", "투과율", 4, 2, 4),
     linear<tables::TemperatureDifferenceUnits>(54, "BtnTempDiff", "온도차", "온도차", 1, 3, 4),
 };
-static_assert(std::size(Records) == MeasureCount);
+// The build counts the records by their button names, "Btn…" (cmake/measure_count.cmake).
+static_assert(std::size(Records) == MeasureCount,
+              "MeasureCount is not the number of records: is every button named Btn…?");
 
 constexpr bool recordsAreConsistent() {
     for (std::size_t i = 0; i < std::size(Records); ++i) {
@@ -192,54 +199,113 @@ constexpr bool labelsAreDistinct() {
 }
 static_assert(labelsAreDistinct(), "no two rows of a measure share a label");
 
-constexpr int Group1[] = {1, 2, 3, 7, 5, 6, 13, 4, 12, 44, 15, 54};
-constexpr int Group2[] = {10, 11, 36, 37, 39, 34, 35, 33, 20, 38, 14, 52};
-constexpr int Group3[] = {9, 26, 8, 27, 47, 24, 25, 23};
-constexpr int Group4[] = {28, 29, 30, 31, 21, 22, 17, 53, 16, 50, 51, 18, 32, 19, 48, 49};
-constexpr int Group5[] = {40, 41, 42, 43, 45, 46};
-
-constexpr MeasureGroup Groups[] = {
-    {1, "Label5", "기본 및 자주 사용하는 도량형", 3, Group1},
-    {2, "Label6", "에너지/빛 관련 도량형", 3, Group2},
-    {3, "Label7", "물리/기계 관련 도량형", 2, Group3},
-    {4, "Label8", "기계공학 관련 도량형", 4, Group4},
-    {5, "Label9", "방사선 관련 도량형", 2, Group5},
+// The groups of the measure panel, top to bottom: caption label, caption and rows
+// of buttons. Which button stands where is the business of the records.
+struct GroupFrame {
+    std::string_view CaptionLabel;
+    std::string_view Caption;
+    int ButtonRows;
 };
+constexpr GroupFrame GroupFrames[] = {
+    {"Label5", "기본 및 자주 사용하는 도량형", 3}, {"Label6", "에너지/빛 관련 도량형", 3},
+    {"Label7", "물리/기계 관련 도량형", 2},        {"Label8", "기계공학 관련 도량형", 4},
+    {"Label9", "방사선 관련 도량형", 2},
+};
+static_assert(std::size(GroupFrames) == MeasureGroupCount);
+
+// Every record stands on a place of its group's rows, and no two on one.
+constexpr bool placesAreDistinct() {
+    for (std::size_t i = 0; i < std::size(Records); ++i) {
+        const TMeasureInfo& m = Records[i];
+        if (m.Group < 1 || m.Group > MeasureGroupCount || m.ButtonRow < 1 ||
+            m.ButtonRow > GroupFrames[m.Group - 1].ButtonRows || m.ButtonColumn < 1 ||
+            m.ButtonColumn > MeasureGroupColumns)
+            return false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (Records[j].Group == m.Group && Records[j].ButtonRow == m.ButtonRow &&
+                Records[j].ButtonColumn == m.ButtonColumn)
+                return false;
+    }
+    return true;
+}
+static_assert(placesAreDistinct(), "every button on a place of its group's rows, one a place");
+
+constexpr int placeOrder(const PanelPlace& p) {
+    return (p.Row - 1) * MeasureGroupColumns + p.Column - 1;
+}
+
+constexpr std::size_t buttonsInGroup(int group) {
+    std::size_t n = 0;
+    for (const TMeasureInfo& m : Records)
+        n += m.Group == group ? 1 : 0;
+    return n;
+}
+
+// A group's codes in reading order, row by row, left to right.
+template <int Group>
+constexpr auto codesOfGroup() {
+    std::array<int, buttonsInGroup(Group)> codes{};
+    std::size_t n = 0;
+    for (int order = 0; order < GroupFrames[Group - 1].ButtonRows * MeasureGroupColumns; ++order)
+        for (const TMeasureInfo& m : Records)
+            if (m.Group == Group && placeOrder({m.Group, m.ButtonRow, m.ButtonColumn}) == order)
+                codes[n++] = m.Code;
+    return codes;
+}
+
+template <int Group>
+constexpr auto GroupCodes = codesOfGroup<Group>();
+
+template <int Group>
+constexpr MeasureGroup groupOf() {
+    const GroupFrame& frame = GroupFrames[Group - 1];
+    return {Group, frame.CaptionLabel, frame.Caption, frame.ButtonRows, GroupCodes<Group>};
+}
+
+constexpr MeasureGroup Groups[] = {groupOf<1>(), groupOf<2>(), groupOf<3>(), groupOf<4>(),
+                                   groupOf<5>()};
 static_assert(std::size(Groups) == MeasureGroupCount);
 
-constexpr bool groupsMatchRecords() {
-    int seen = 0;
-    for (const MeasureGroup& g : Groups) {
-        for (std::size_t i = 0; i < g.Codes.size(); ++i) {
-            const TMeasureInfo& m = Records[g.Codes[i] - 1];
-            if (m.Group != g.Number || m.ButtonRow != static_cast<int>(i / 4) + 1 ||
-                m.ButtonColumn != static_cast<int>(i % 4) + 1)
-                return false;
-            ++seen;
-        }
-    }
-    return seen == MeasureCount;
+constexpr std::size_t placeCount() {
+    std::size_t n = 0;
+    for (const GroupFrame& frame : GroupFrames)
+        n += static_cast<std::size_t>(frame.ButtonRows * MeasureGroupColumns);
+    return n;
 }
-static_assert(groupsMatchRecords(), "every button has one place, the one its record names");
+static_assert(placeCount() >= std::size(Records),
+              "more measures than places: the panel needs another row");
 
-constexpr std::string_view MeasureListNames[] = {
-#define ROW(code) Records[code - 1].ListName
-    ROW(1),  ROW(2),  ROW(3),  ROW(4),  ROW(5),  ROW(6),  ROW(7),  ROW(8),  ROW(9),
-    ROW(10), ROW(11), ROW(12), ROW(13), ROW(14), ROW(15), ROW(16), ROW(17), ROW(18),
-    ROW(19), ROW(20), ROW(21), ROW(22), ROW(23), ROW(24), ROW(25), ROW(26), ROW(27),
-    ROW(28), ROW(29), ROW(30), ROW(31), ROW(32), ROW(33), ROW(34), ROW(35), ROW(36),
-    ROW(37), ROW(38), ROW(39), ROW(40), ROW(41), ROW(42), ROW(43), ROW(44), ROW(45),
-    ROW(46), ROW(47), ROW(48), ROW(49), ROW(50), ROW(51), ROW(52), ROW(53), ROW(54),
-#undef ROW
-};
+// The places no record takes, in reading order.
+constexpr auto SparePlaces = [] {
+    std::array<PanelPlace, placeCount() - std::size(Records)> spares{};
+    std::size_t n = 0;
+    for (int group = 1; group <= MeasureGroupCount; ++group)
+        for (int row = 1; row <= GroupFrames[group - 1].ButtonRows; ++row)
+            for (int column = 1; column <= MeasureGroupColumns; ++column) {
+                bool taken = false;
+                for (const TMeasureInfo& m : Records)
+                    taken = taken ||
+                            (m.Group == group && m.ButtonRow == row && m.ButtonColumn == column);
+                if (!taken)
+                    spares[n++] = {group, row, column};
+            }
+    return spares;
+}();
 
-constexpr std::uint16_t MeasureListCodes[] = {
-    1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18,
-    19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36,
-    37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54,
-};
-static_assert(std::size(MeasureListNames) == MeasureCount);
-static_assert(std::size(MeasureListCodes) == MeasureCount);
+// The measure list: the records' list names and codes, in code order.
+constexpr auto MeasureListNames = [] {
+    std::array<std::string_view, std::size(Records)> names{};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        names[i] = Records[i].ListName;
+    return names;
+}();
+
+constexpr auto MeasureListCodes = [] {
+    std::array<std::uint16_t, std::size(Records)> codes{};
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        codes[i] = static_cast<std::uint16_t>(Records[i].Code);
+    return codes;
+}();
 
 constexpr std::string_view DefaultFavouriteNames[] = {"체적", "유량", "질량", "압력", "온도"};
 constexpr std::int32_t DefaultFavouriteCodes[] = {3, 4, 7, 12, 15};
@@ -273,6 +339,9 @@ std::optional<std::size_t> rowOfLabel(int code, std::string_view label) {
 }
 std::span<const MeasureGroup> measureGroups() {
     return Groups;
+}
+std::span<const PanelPlace> sparePlaces() {
+    return SparePlaces;
 }
 std::span<const std::string_view> measureListNames() {
     return MeasureListNames;

@@ -1,7 +1,7 @@
 #include "cli.h"
 
 #include "commands.h"
-#include "engine/errors.h"
+#include "errors/errors.h"
 #include "output.h"
 
 #include <cstdio>

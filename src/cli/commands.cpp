@@ -4,10 +4,11 @@
 #include "catalogue/listing.h"
 #include "cli.h"
 #include "engine/conversion.h"
-#include "engine/errors.h"
 #include "engine/number_text.h"
+#include "errors/errors.h"
 #include "finder/finder.h"
 #include "line_input.h"
+#include "telvaro/measure_count.h"
 #include "telvaro/version.h"
 #include "terminal_text.h"
 
@@ -56,13 +57,29 @@ bool lookUpRow(const TMeasureInfo& measure, std::string_view name, std::size_t& 
     return false;
 }
 
+// A measure or unit the tool does not know, and the command that lists what it
+// knows: "unknown measure '<name>'; ..." and "unknown unit '<name>' for measure
+// <code> (<caption>); ...".
 int unknownMeasure(std::FILE* err, std::string_view name) {
-    report(err, unknownMeasureMessage(name));
+    std::string message = "unknown measure '";
+    message += name;
+    message += "'; 'telvaro-cli measures' lists the codes, captions and measure-list names";
+    report(err, message);
     return ExitUsage;
 }
 
 int unknownUnit(std::FILE* err, const TMeasureInfo& measure, std::string_view name) {
-    report(err, unknownUnitMessage(measure, name));
+    const std::string code = std::to_string(measure.Code);
+    std::string message = "unknown unit '";
+    message += name;
+    message += "' for measure ";
+    message += code;
+    message += " (";
+    message += measure.Caption;
+    message += "); 'telvaro-cli units ";
+    message += code;
+    message += "' lists its rows and labels";
+    report(err, message);
     return ExitUsage;
 }
 
@@ -719,14 +736,16 @@ int convertCommand(CommandArgs args, const CommandContext& c) {
 
 // ---- Help and version ----
 
-constexpr std::string_view HelpStart = "Usage: telvaro-cli COMMAND [ARGUMENTS]\n"
-                                       "Converts values between the units of 54 measures.\n"
-                                       "\n"
-                                       "Commands:\n";
+constexpr std::string_view HelpStart =
+    "Usage: telvaro-cli COMMAND [ARGUMENTS]\n"
+    "Converts values between the units of " TELVARO_MEASURE_COUNT_TEXT " measures.\n"
+    "\n"
+    "Commands:\n";
 
 constexpr std::string_view HelpMiddle =
     "\n"
-    "MEASURE is a measure code 1..54, a caption or a measure-list name. FROM and TO\n"
+    "MEASURE is a measure code 1.." TELVARO_MEASURE_COUNT_TEXT
+    ", a caption or a measure-list name. FROM and TO\n"
     "are a row number counted from 0 or any name that names one unit exactly,\n"
     "whatever its case or width: the label, an English name or abbreviation\n"
     "(kilometre, sq ft, psi), m2 for m², a romanisation (pyeong); with MEASURE, a\n"

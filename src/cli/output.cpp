@@ -1,7 +1,7 @@
 #include "output.h"
 
 #include "cli.h"
-#include "engine/errors.h"
+#include "errors/errors.h"
 #include "terminal_text.h"
 
 #include <cerrno>

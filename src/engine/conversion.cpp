@@ -1,6 +1,6 @@
 #include "conversion.h"
 
-#include "errors.h"
+#include "errors/errors.h"
 
 namespace telvaro {
 inline namespace TELVARO_EXTENDED_ABI {

@@ -1,6 +1,6 @@
 #include "number_text.h"
 
-#include "errors.h"
+#include "errors/errors.h"
 
 #include <clocale>
 #include <cstring>

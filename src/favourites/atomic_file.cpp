@@ -1,6 +1,6 @@
 #include "atomic_file.h"
 
-#include "engine/errors.h"
+#include "errors/errors.h"
 #include "own_links.h"
 
 #include <cerrno>

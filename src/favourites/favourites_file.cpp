@@ -2,7 +2,7 @@
 
 #include "atomic_file.h"
 #include "cp949.h"
-#include "engine/errors.h"
+#include "errors/errors.h"
 #include "own_links.h"
 
 #include <algorithm>

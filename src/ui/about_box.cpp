@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 #include "screen_placement.h"
+#include "telvaro/measure_count.h"
 #include "telvaro/version.h"
 #include "text.h"
 
@@ -31,8 +32,10 @@ protected:
 };
 
 const char* const NoticeLines[] = {
-    "Telvaro는 54가지 도량형의 단위를",  "환산해 주는 프로그램입니다.",
-    "이 프로그램은 자유 소프트웨어로서", "누구나 쓰고 나누어 줄 수 있으나,",
+    "Telvaro는 " TELVARO_MEASURE_COUNT_TEXT "가지 도량형의 단위를",
+    "환산해 주는 프로그램입니다.",
+    "이 프로그램은 자유 소프트웨어로서",
+    "누구나 쓰고 나누어 줄 수 있으나,",
     "아무런 보증 없이 제공됩니다.",
 };
 

@@ -1,6 +1,6 @@
 #include "error_report.h"
 
-#include "engine/errors.h"
+#include "errors/errors.h"
 #include "screen_placement.h"
 #include "text.h"
 

@@ -7,7 +7,7 @@
 // loop.
 #pragma once
 
-#include "engine/errors.h"
+#include "errors/errors.h"
 
 #include <QObject>
 #include <QString>

@@ -258,18 +258,17 @@ void TForm1::createMeasurePanel() {
             members[g] << button;
         }
     }
-    // The two spares close the last row of the radiation group.
-    const GroupPlace& last = GroupPlaces[MeasureGroupCount - 1];
-    int column = 2;
-    for (QPushButton** spare : {&Button1, &Button2}) {
-        *spare = new QPushButton(QStringLiteral("예  비"), PnlCategory);
-        (*spare)->setObjectName(spare == &Button1 ? QStringLiteral("Button1")
-                                                  : QStringLiteral("Button2"));
-        (*spare)->setAccessibleName(QStringLiteral("예비"));
-        (*spare)->setGeometry(MeasureColumnLeft[column++], last.RowTop[1], MeasureButtonWidth,
-                              MeasureButtonHeight);
-        (*spare)->setEnabled(false);
-        members.back() << *spare;
+    // The spares fill the places no measure takes.
+    for (const PanelPlace& place : sparePlaces()) {
+        auto* spare = new QPushButton(QStringLiteral("예  비"), PnlCategory);
+        spare->setObjectName(QStringLiteral("Button%1").arg(SpareButtons.size() + 1));
+        spare->setAccessibleName(QStringLiteral("예비"));
+        spare->setGeometry(MeasureColumnLeft[place.Column - 1],
+                           GroupPlaces[place.Group - 1].RowTop[place.Row - 1], MeasureButtonWidth,
+                           MeasureButtonHeight);
+        spare->setEnabled(false);
+        members[static_cast<std::size_t>(place.Group - 1)] << spare;
+        SpareButtons.push_back(spare);
     }
     // A screen reader meets each frame as the group its caption names, holding
     // its buttons, and the panel as the group of the five.
@@ -331,8 +330,7 @@ void TForm1::createMenu() {
 void TForm1::updateTabOrder() {
     std::vector<QWidget*> chain = {ListBox1, ListBox2, Edit1, Edit2, BtnExit, BitBtn1};
     chain.insert(chain.end(), MeasureButtons.begin(), MeasureButtons.end());
-    chain.push_back(Button1);
-    chain.push_back(Button2);
+    chain.insert(chain.end(), SpareButtons.begin(), SpareButtons.end());
     chain.push_back(Edit3);
     for (QPushButton* button : FavButtons) {
         if (button != nullptr) {

@@ -55,7 +55,7 @@ public:
     // program's own folder unless a test gives another.
     explicit TForm1(const QString& programDir = QString(), QWidget* parent = nullptr);
 
-    // The measure code of the measure shown (1..54), or the tag of the favourites
+    // The measure code of the measure shown (1..MeasureCount), or the tag of the favourites
     // button last clicked.
     std::int32_t CurMeasure = 1;
     Extended InValue = 0;  // the last parsed input
@@ -66,7 +66,7 @@ public:
 
     QFrame* Panel4 = nullptr;         // frame of the heading over the measure buttons
     QLabel* Label4 = nullptr;         // "도량형 선택" (measure selection)
-    QFrame* PnlCategory = nullptr;    // the 54 measure buttons in five groups
+    QFrame* PnlCategory = nullptr;    // the measure buttons in five groups
     QLabel* Panel6 = nullptr;         // "선택 도량형", heading of the favourites bar
     QFrame* PnlSelect = nullptr;      // the favourites bar: a column of up to 12 buttons
     QFrame* Panel3 = nullptr;         // bar over the lists: title, 계산기, 종료
@@ -84,10 +84,11 @@ public:
     TUnitListBox* ListBox1 = nullptr; // left list: the unit converted from
     TUnitListBox* ListBox2 = nullptr; // right list: the unit converted to
 
-    // The measure buttons by code (index 0 = code 1), and the two spare buttons.
+    // The measure buttons by code (index 0 = code 1), and the spare buttons.
     std::array<QPushButton*, MeasureCount> MeasureButtons{};
-    QPushButton* Button1 = nullptr; // "예  비", disabled spare in the radiation group
-    QPushButton* Button2 = nullptr; // "예  비", the second spare beside it
+    // "예  비", disabled, on the places no measure takes (sparePlaces() of the
+    // catalogue), named Button1, Button2, …: two in the radiation group's last row
+    std::vector<QPushButton*> SpareButtons;
 
     // The buttons on the favourites bar, in slot order.
     std::array<QPushButton*, MaxFavourites> FavButtons{};

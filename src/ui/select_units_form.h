@@ -25,7 +25,7 @@ public:
 
     QPushButton* OKBtn = nullptr;      // "확인": saves the picks and closes (Enter once picked)
     QPushButton* CancelBtn = nullptr;  // "취소": closes, nothing saved
-    QListWidget* LBSrcUnits = nullptr; // the 54 measures to pick from
+    QListWidget* LBSrcUnits = nullptr; // every measure, to pick from
     QLabel* Panel1 = nullptr;          // heading "도량형 목록" above them
     QListWidget* LBSelUnits = nullptr; // the measures picked so far
     QLabel* Panel2 = nullptr;          // heading "선택된 도량형" above them
@@ -38,7 +38,7 @@ public:
 
     // Each showing starts from an empty choice.
     void FormActivate();
-    // Reset: the 54 measures on the left with the first highlighted, no pick.
+    // Reset: every measure on the left with the first highlighted, no pick.
     void LBSrcUnitsInit();
     // Picks the highlighted measure; a 13th pick is refused with a message box.
     void SBRightClick();

@@ -15,12 +15,24 @@ function telvaroPutText(text) {
     return telvaroEncoder.encodeInto(text, HEAPU8.subarray(at, at + room)).written;
 }
 
+// Status 1: the text is the message of a value that cannot be converted; 2 and 3:
+// a code or row that names no measure (2) or no unit (3), as JSON.
+var telvaroLookupCodes = { 2: 'unknown-measure', 3: 'unknown-unit' };
+
 function telvaroAnswer(status) {
     var at = _telvaro_web_output();
     var text = telvaroDecoder.decode(HEAPU8.subarray(at, at + _telvaro_web_output_size()));
-    if (status != 0)
+    if (status == 0)
+        return text;
+    if (!(status in telvaroLookupCodes))
         throw new Error(text);
-    return text;
+    var fault = JSON.parse(text);
+    var error = new Error(fault.message);
+    error.code = telvaroLookupCodes[status];
+    error.name = 'LookupError';
+    error.measure = fault.measure;
+    error.unknown = fault.name;
+    throw error;
 }
 
 function telvaroIsInt(n) {

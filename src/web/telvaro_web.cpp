@@ -8,16 +8,19 @@
 // Failed when the answer is an error message. Lists come as JSON.
 //
 // Every text is the one telvaro-cli prints for the same request: the displays, the
-// factors of 'units', the fields of 'measures' and 'find', and the error messages
-// (without the "telvaro-cli: " that starts its report lines).
+// factors of 'units', the fields of 'measures' and 'find', and the messages of a
+// value that cannot be converted (without the "telvaro-cli: " that starts its
+// report lines). A code or row that names nothing is the module's own: it returns
+// UnknownMeasure or UnknownUnit with the JSON {"name", "measure", "message"}, the
+// message in the page's Korean.
 
 #include "catalogue/catalogue.h"
 #include "catalogue/listing.h"
 #include "catalogue/partners.h"
 #include "catalogue/reference_tables.h"
 #include "engine/conversion.h"
-#include "engine/errors.h"
 #include "engine/number_text.h"
+#include "errors/errors.h"
 #include "finder/finder.h"
 #include "shortest_text.h"
 #include "telvaro/version.h"
@@ -36,6 +39,8 @@ namespace {
 
 constexpr int Ok = 0;
 constexpr int Failed = 1;
+constexpr int UnknownMeasure = 2;
+constexpr int UnknownUnit = 3;
 
 // Values are read and written with the C locale's decimal point.
 constexpr char Separator = '.';
@@ -47,19 +52,16 @@ std::string_view inputText(std::size_t length) {
     return std::string_view(input.data(), length <= input.size() ? length : input.size());
 }
 
+// The status of the last failure: Failed, UnknownMeasure or UnknownUnit.
+int failedWith = Failed;
+
 int fail(std::string_view message) {
     output.assign(message);
-    return Failed;
+    return failedWith = Failed;
 }
 
-// The command-line tool's messages for a measure or unit it does not know.
-int unknownMeasure(std::string_view name) {
-    return fail(unknownMeasureMessage(name));
-}
-
-int unknownUnit(const TMeasureInfo& measure, std::string_view name) {
-    return fail(unknownUnitMessage(measure, name));
-}
+int unknownMeasure(std::string_view name);
+int unknownUnit(const TMeasureInfo& measure, std::string_view name);
 
 // The measure of a code and, when asked, valid rows; else the error message.
 const TMeasureInfo* measureOf(int code) {
@@ -111,6 +113,39 @@ void addKey(std::string_view name, bool first = false) {
 
 void addItemStart(bool first) {
     output += first ? "{" : ",{";
+}
+
+// A code or row that names nothing: the name as given, the measure (0 for none)
+// and the message the page shows.
+int lookupFault(LookupFault fault, std::string_view name, const TMeasureInfo* measure) {
+    std::string message;
+    if (fault == LookupFault::UnknownMeasure) {
+        message = "없는 도량형입니다: '";
+        message += name;
+        message += "'";
+    } else {
+        message = measure->Caption;
+        message += "(도량형 " + std::to_string(measure->Code) + ")에 없는 단위입니다: '";
+        message += name;
+        message += "'";
+    }
+    output = "{";
+    addKey("name", true);
+    addString(name);
+    addKey("measure");
+    addNumber(measure == nullptr ? 0 : measure->Code);
+    addKey("message");
+    addString(message);
+    output += "}";
+    return failedWith = fault == LookupFault::UnknownMeasure ? UnknownMeasure : UnknownUnit;
+}
+
+int unknownMeasure(std::string_view name) {
+    return lookupFault(LookupFault::UnknownMeasure, name, nullptr);
+}
+
+int unknownUnit(const TMeasureInfo& measure, std::string_view name) {
+    return lookupFault(LookupFault::UnknownUnit, name, &measure);
 }
 
 // The factor column of 'units': the standard atmosphere in the unit for vacuum
@@ -187,7 +222,7 @@ EMSCRIPTEN_KEEPALIVE int telvaro_web_convert(int code, int from, int to, std::si
     output.clear();
     const TMeasureInfo* measure = measureOf(code);
     if (measure == nullptr || !validRow(*measure, from) || !validRow(*measure, to))
-        return Failed;
+        return failedWith;
     const std::string_view text = inputText(length);
     if (text.empty())
         return Ok;
@@ -206,7 +241,7 @@ EMSCRIPTEN_KEEPALIVE int telvaro_web_table(int code, int from, std::size_t lengt
     output.clear();
     const TMeasureInfo* measure = measureOf(code);
     if (measure == nullptr || !validRow(*measure, from))
-        return Failed;
+        return failedWith;
     const std::string_view text = inputText(length);
     Extended value;
     if (!text.empty()) {
@@ -273,7 +308,7 @@ EMSCRIPTEN_KEEPALIVE int telvaro_web_units(int code) {
     output.clear();
     const TMeasureInfo* measure = measureOf(code);
     if (measure == nullptr)
-        return Failed;
+        return failedWith;
     output = "[";
     for (std::size_t row = 0; row < measure->rowCount(); ++row) {
         addItemStart(row == 0);
@@ -317,7 +352,7 @@ EMSCRIPTEN_KEEPALIVE int telvaro_web_partner(int code, int row) {
     output.clear();
     const TMeasureInfo* measure = measureOf(code);
     if (measure == nullptr || !validRow(*measure, row))
-        return Failed;
+        return failedWith;
     const std::optional<std::size_t> partner = partnerRow(code, static_cast<std::size_t>(row));
     // Every measure has a partner row; the source stays the target should one lack it.
     output = std::to_string(partner ? *partner : static_cast<std::size_t>(row));
@@ -408,15 +443,15 @@ EMSCRIPTEN_KEEPALIVE int telvaro_web_version() {
     return Ok;
 }
 
-// The messages for a measure code or a row that is not an integer at all, the
-// input holding it as the caller writes it.
+// A measure code or a row that is not an integer at all, the input holding it as
+// the caller writes it.
 EMSCRIPTEN_KEEPALIVE int telvaro_web_unknown_measure(std::size_t length) {
     return unknownMeasure(inputText(length));
 }
 
 EMSCRIPTEN_KEEPALIVE int telvaro_web_unknown_unit(int code, std::size_t length) {
     const TMeasureInfo* measure = measureOf(code);
-    return measure == nullptr ? Failed : unknownUnit(*measure, inputText(length));
+    return measure == nullptr ? failedWith : unknownUnit(*measure, inputText(length));
 }
 
 // The factor text of a double, for the tests of shortestText().

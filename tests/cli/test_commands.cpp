@@ -62,13 +62,15 @@ TEST(Arguments, UnknownNamesAndWrongArgumentsExitWithUsageStatus) {
         "' for measure 1 (길이); 'telvaro-cli units 1' lists its rows and labels\n";
     constexpr const char* Help = "; try 'telvaro-cli --help'\n";
     const std::string PastLastLength = std::to_string(rowCount(1)); // the row after the last
+    const std::string PastLastCode = std::to_string(telvaro::MeasureCount + 1);
     const struct {
         std::vector<std::string> args;
         std::string err;
     } cases[] = {
         {{"convert", "0", "0", "0", "1"},
          std::string("telvaro-cli: unknown measure '0'") + Measures},
-        {{"convert", "55", "0", "0"}, std::string("telvaro-cli: unknown measure '55'") + Measures},
+        {{"convert", PastLastCode, "0", "0"},
+         "telvaro-cli: unknown measure '" + PastLastCode + "'" + Measures},
         {{"convert", "-1", "0", "0"}, std::string("telvaro-cli: unknown measure '-1'") + Measures},
         {{"convert", "99999999999999999999999", "0", "0"},
          std::string("telvaro-cli: unknown measure '99999999999999999999999'") + Measures},
@@ -131,7 +133,7 @@ TEST(Measures, OneLinePerMeasureInCodeOrder) {
     EXPECT_EQ(r.status, ExitSuccess);
     EXPECT_EQ(r.err, "");
     const std::vector<std::string> got = lines(r.out);
-    ASSERT_EQ(got.size(), 54u);
+    ASSERT_EQ(got.size(), static_cast<std::size_t>(telvaro::MeasureCount));
     // Each line up to the number of units, which is the catalogue's.
     const std::pair<int, const char*> exact[] = {
         {1, "1\t길이\t길이\t1\tlinear\t"},
@@ -194,7 +196,7 @@ TEST(Units, ExactLines) {
 }
 
 TEST(Units, RowCountOfEveryMeasure) {
-    for (std::size_t code = 1; code <= 54; ++code) {
+    for (int code = 1; code <= telvaro::MeasureCount; ++code) {
         SCOPED_TRACE(code);
         const CliResult r = runCli({"units", std::to_string(code)});
         EXPECT_EQ(r.status, ExitSuccess);
@@ -210,7 +212,7 @@ TEST(Units, RowCountOfEveryMeasure) {
 TEST(Units, EveryLabelNamesItsOwnRow) {
     // Converting 1 from a row given by label to the same row given by number must
     // succeed for every row of every measure.
-    for (std::size_t code = 1; code <= 54; ++code) {
+    for (int code = 1; code <= telvaro::MeasureCount; ++code) {
         const std::vector<std::string> rows = lines(runCli({"units", std::to_string(code)}).out);
         for (std::size_t row = 0; row < rows.size(); ++row) {
             const std::string label = fields(rows[row]).at(1);

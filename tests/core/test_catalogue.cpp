@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <vector>
 
 using namespace telvaro;
 
@@ -29,13 +30,15 @@ std::size_t rowOf(const TMeasureInfo& m, std::string_view label) {
 } // namespace
 
 TEST(Catalogue, CodesOutsideTheRangeNameNoMeasure) {
-    for (int code : {0, -1, 55, 65535, -2147483647 - 1, 2147483647})
+    for (int code : {0, -1, MeasureCount + 1, 65535, -2147483647 - 1, 2147483647})
         EXPECT_EQ(findMeasure(code), nullptr) << code;
     for (int code = 1; code <= MeasureCount; ++code)
         EXPECT_EQ(measure(code).Code, code);
-    EXPECT_EQ(allMeasures().size(), 54u);
+    EXPECT_EQ(allMeasures().size(), static_cast<std::size_t>(MeasureCount));
 }
 
+// The one test meant to fail on a new measure or a new row: every record as
+// written, the groups' codes in reading order and the places left for the spares.
 TEST(Catalogue, RecordsOfTheCatalogue) {
     struct Row {
         int code;
@@ -103,6 +106,7 @@ TEST(Catalogue, RecordsOfTheCatalogue) {
         {54, "BtnTempDiff", "온도차", "온도차", 1, 3, 4, K::Linear, 4, "Δ℉"},
     };
     ASSERT_EQ(std::size(expected), 54u);
+    ASSERT_EQ(allMeasures().size(), std::size(expected));
     for (const Row& e : expected) {
         SCOPED_TRACE(e.code);
         const TMeasureInfo& m = measure(e.code);
@@ -122,6 +126,26 @@ TEST(Catalogue, RecordsOfTheCatalogue) {
         } else {
             EXPECT_TRUE(m.Factors.empty());
         }
+    }
+
+    const std::vector<int> groupCodes[] = {
+        {1, 2, 3, 7, 5, 6, 13, 4, 12, 44, 15, 54},
+        {10, 11, 36, 37, 39, 34, 35, 33, 20, 38, 14, 52},
+        {9, 26, 8, 27, 47, 24, 25, 23},
+        {28, 29, 30, 31, 21, 22, 17, 53, 16, 50, 51, 18, 32, 19, 48, 49},
+        {40, 41, 42, 43, 45, 46},
+    };
+    ASSERT_EQ(measureGroups().size(), std::size(groupCodes));
+    for (const MeasureGroup& g : measureGroups())
+        EXPECT_EQ(std::vector<int>(g.Codes.begin(), g.Codes.end()), groupCodes[g.Number - 1])
+            << g.Number;
+    // The two spares, Button1 and Button2, on columns 3 and 4 of the radiation
+    // group's second row.
+    ASSERT_EQ(sparePlaces().size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(sparePlaces()[i].Group, 5);
+        EXPECT_EQ(sparePlaces()[i].Row, 2);
+        EXPECT_EQ(sparePlaces()[i].Column, static_cast<int>(i) + 3);
     }
 }
 
@@ -159,7 +183,16 @@ TEST(Catalogue, GroupsHoldEveryButtonOnce) {
         EXPECT_LE(g.Codes.size(), static_cast<std::size_t>(g.ButtonRows * 4));
         codes.insert(g.Codes.begin(), g.Codes.end());
     }
-    EXPECT_EQ(codes.size(), 54u);
+    EXPECT_EQ(codes.size(), static_cast<std::size_t>(MeasureCount));
+    // The spares take the places the buttons leave, none a button's.
+    std::size_t places = 0;
+    for (const MeasureGroup& g : measureGroups())
+        places += static_cast<std::size_t>(g.ButtonRows * MeasureGroupColumns);
+    EXPECT_EQ(codes.size() + sparePlaces().size(), places);
+    for (const PanelPlace& p : sparePlaces())
+        for (const TMeasureInfo& m : allMeasures())
+            EXPECT_FALSE(m.Group == p.Group && m.ButtonRow == p.Row && m.ButtonColumn == p.Column)
+                << m.Code;
     EXPECT_EQ(measureGroups()[0].Caption, "기본 및 자주 사용하는 도량형");
     EXPECT_EQ(measureGroups()[4].Caption, "방사선 관련 도량형");
     // Surface tension and specific weight stand side by side in the third group.
@@ -168,16 +201,16 @@ TEST(Catalogue, GroupsHoldEveryButtonOnce) {
 }
 
 TEST(Catalogue, MeasureListAndDefaultFavourites) {
-    ASSERT_EQ(measureListNames().size(), 54u);
-    ASSERT_EQ(measureListCodes().size(), 54u);
-    for (int i = 0; i < 54; ++i) {
+    ASSERT_EQ(measureListNames().size(), static_cast<std::size_t>(MeasureCount));
+    ASSERT_EQ(measureListCodes().size(), static_cast<std::size_t>(MeasureCount));
+    for (int i = 0; i < MeasureCount; ++i) {
         EXPECT_EQ(measureListCodes()[i], i + 1);
         EXPECT_EQ(measureListNames()[i], measure(i + 1).ListName);
     }
     EXPECT_EQ(measureListNames()[18], "열전달게수");
     EXPECT_EQ(measureListNames()[29], "비엔트로피");
     EXPECT_EQ(measureListNames()[50], "열저항률");
-    for (int code = 1; code <= 54; ++code) {
+    for (int code = 1; code <= MeasureCount; ++code) {
         if (code != 19 && code != 30 && code != 51) {
             EXPECT_EQ(measure(code).ListName, measure(code).Caption) << code;
         }

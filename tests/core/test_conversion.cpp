@@ -1,8 +1,8 @@
 // The three conversion kinds, from the typed text to the two display texts.
 #include "catalogue/catalogue.h"
 #include "engine/conversion.h"
-#include "engine/errors.h"
 #include "engine/number_text.h"
+#include "errors/errors.h"
 #include "worked_examples.h"
 
 #include <algorithm>

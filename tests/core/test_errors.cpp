@@ -1,5 +1,5 @@
 // The program's errors: one base carrying the message, and the texts of file errors.
-#include "engine/errors.h"
+#include "errors/errors.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>

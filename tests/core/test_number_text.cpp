@@ -1,6 +1,6 @@
 // Reading typed values and writing the two displays.
-#include "engine/errors.h"
 #include "engine/number_text.h"
+#include "errors/errors.h"
 
 #include <cmath>
 #include <cstdlib>

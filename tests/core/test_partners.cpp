@@ -49,7 +49,7 @@ TEST(Partners, UsualPairs) {
                   rowOfLabel(c.code, c.target))
             << c.code << " " << c.source;
     EXPECT_EQ(partnerRow(0, 0), std::nullopt);
-    EXPECT_EQ(partnerRow(55, 0), std::nullopt);
+    EXPECT_EQ(partnerRow(MeasureCount + 1, 0), std::nullopt);
     EXPECT_EQ(partnerRow(15, 4), std::nullopt); // temperature has four rows
 }
 

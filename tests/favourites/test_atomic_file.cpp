@@ -1,5 +1,5 @@
 // Replacing a file as a whole, without Qt: what the favourites dialog's OK relies on.
-#include "engine/errors.h"
+#include "errors/errors.h"
 #include "favourites/atomic_file.h"
 #include "favourites_fixture.h"
 

@@ -4,7 +4,7 @@
 // This program stands in for the C library's fsync(), rename() and renameat() (a
 // definition in the program takes precedence over the library's), records each
 // call, and passes it on.
-#include "engine/errors.h"
+#include "errors/errors.h"
 #include "favourites/favourites_file.h"
 #include "favourites_fixture.h"
 

@@ -1,6 +1,6 @@
 // The favourites file: every reading rule, the exact bytes written, code page 949.
 #include "catalogue/catalogue.h"
-#include "engine/errors.h"
+#include "errors/errors.h"
 #include "favourites/cp949.h"
 #include "favourites/favourites_file.h"
 #include "favourites_fixture.h"
@@ -134,7 +134,7 @@ TEST(FavouritesFile, WritesEveryEntryInCodePage949) {
     for (std::size_t i = 0; i < measureListNames().size(); ++i)
         entries.push_back({std::string(measureListNames()[i]), measureListCodes()[i]});
     const std::string bytes = encodeFavourites(entries);
-    EXPECT_EQ(bytes.substr(0, 4), "54\r\n");
+    EXPECT_EQ(bytes.substr(0, bytes.find('\r')), std::to_string(measureListNames().size()));
     EXPECT_EQ(bytes.find('?'), std::string::npos) << "every name is encodable";
     // Read back, the first 12 come out as written.
     entries.resize(12);

@@ -1,6 +1,6 @@
 // Faults in the favourites file found by the fuzz target fuzz/fuzz_favourites.cpp,
 // one test per fault.
-#include "engine/errors.h"
+#include "errors/errors.h"
 #include "favourites/cp949.h"
 #include "favourites/favourites_file.h"
 

@@ -1,6 +1,6 @@
 // The favourites file where others can write: links planted beside it, stale
 // temporary files, a file far larger than any the program writes.
-#include "engine/errors.h"
+#include "errors/errors.h"
 #include "favourites/favourites_file.h"
 #include "favourites_fixture.h"
 

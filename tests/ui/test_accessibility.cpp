@@ -140,7 +140,7 @@ class TestAccessibility : public MainWindowHarness {
 
 private slots:
     void initTestCase() {
-        setUpCase();
+        UiFixture::initTestCase();
         // As with a screen reader running: the interfaces and the events are made
         // from the first window on.
         QAccessible::installUpdateHandler(recordEvent);
@@ -153,9 +153,6 @@ private slots:
         setApplicationHelpFile(QCoreApplication::applicationDirPath() +
                                QStringLiteral("/telvaro.hlp"));
     }
-
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
 
     // The result fields are text to read, not to edit, and keep their names; the
     // input field is the one that is edited.
@@ -204,8 +201,10 @@ private slots:
             for (int code : groups[g].Codes) {
                 buttons << measureButton(code);
             }
-            if (g + 1 == groups.size()) {
-                buttons << form->Button1 << form->Button2;
+            for (std::size_t i = 0; i < sparePlaces().size(); ++i) {
+                if (sparePlaces()[i].Group == groups[g].Number) {
+                    buttons << form->SpareButtons[i];
+                }
             }
             QCOMPARE(group->childCount(), int(buttons.size()));
             for (int i = 0; i < group->childCount(); ++i) {
@@ -231,7 +230,9 @@ private slots:
         for (QPushButton* button : form->MeasureButtons) {
             QCOMPARE(objects.count(button), 1);
         }
-        QCOMPARE(objects.count(form->Button1), 1);
+        for (QPushButton* spare : form->SpareButtons) {
+            QCOMPARE(objects.count(spare), 1);
+        }
     }
 
     // After each conversion the input field's description carries the new

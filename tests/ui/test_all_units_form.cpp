@@ -39,11 +39,11 @@ void keyOnGrid(TFormAllUnits* window, Qt::Key key) {
 class TestAllUnitsForm : public UnitCommandHarness {
     Q_OBJECT
 
+public:
+    TestAllUnitsForm() : UnitCommandHarness(FavouritesUntouched) {}
+
 private slots:
-    void initTestCase() { setUpCase(); }
-    void init() { setUp(); }
     // Nothing of what the window did is saved.
-    void cleanup() { tearDownNothingSaved(); }
 
     // The every-unit window lists each unit of the measure with exactly the two
     // texts the result fields show for it, the current target marked, for the

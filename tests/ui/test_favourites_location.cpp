@@ -5,6 +5,7 @@
 #include "ui/favourites_state.h"
 #include "ui/main_form.h"
 #include "ui/select_units_form.h"
+#include "ui_fixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,34 +17,12 @@
 #include <unistd.h>
 
 using namespace telvaro;
+using telvaro::uitest::EnvironmentVariable;
+using telvaro::uitest::UiFixture;
 
 namespace {
 
 // Sets (or, with nullopt, unsets) an environment variable until destroyed.
-class Variable {
-public:
-    Variable(const char* name, std::optional<QByteArray> value)
-        : name_(name),
-          old_(qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name))
-                                               : std::nullopt) {
-        if (value)
-            qputenv(name, *value);
-        else
-            qunsetenv(name);
-    }
-    ~Variable() {
-        if (old_)
-            qputenv(name_, *old_);
-        else
-            qunsetenv(name_);
-    }
-    Variable(const Variable&) = delete;
-    Variable& operator=(const Variable&) = delete;
-
-private:
-    const char* name_;
-    std::optional<QByteArray> old_;
-};
 
 QString u8(const std::string& s) {
     return QString::fromStdString(s);
@@ -51,7 +30,7 @@ QString u8(const std::string& s) {
 
 } // namespace
 
-class TestFavouritesLocation : public QObject {
+class TestFavouritesLocation : public UiFixture {
     Q_OBJECT
 
     // The window and the dialog as the program makes them, over programDir; the
@@ -72,8 +51,8 @@ private slots:
     void relativeConfigurationFolderIsIgnored() {
         const QTemporaryDir home;
         QVERIFY(home.isValid());
-        const Variable configHome("XDG_CONFIG_HOME", QByteArray("relative/conf"));
-        const Variable homeVariable("HOME", QFile::encodeName(home.path()));
+        const EnvironmentVariable configHome("XDG_CONFIG_HOME", QByteArray("relative/conf"));
+        const EnvironmentVariable homeVariable("HOME", QFile::encodeName(home.path()));
         const QString before = QDir::currentPath();
         QVERIFY(QDir::setCurrent(home.path()));
         // No file can be created in /proc, so a portable copy there uses the
@@ -89,8 +68,8 @@ private slots:
     // With HOME unset the home folder comes from the password database, never
     // "//.config".
     void homeUnset() {
-        const Variable configHome("XDG_CONFIG_HOME", std::nullopt);
-        const Variable home("HOME", std::nullopt);
+        const EnvironmentVariable configHome("XDG_CONFIG_HOME", std::nullopt);
+        const EnvironmentVariable home("HOME", std::nullopt);
         const passwd* entry = ::getpwuid(::geteuid());
         QVERIFY(entry != nullptr);
         const QString expected = QDir::cleanPath(QFile::decodeName(entry->pw_dir) +
@@ -113,7 +92,7 @@ private slots:
         const QTemporaryDir program;
         const QTemporaryDir config;
         QVERIFY(program.isValid() && config.isValid());
-        const Variable configHome("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        const EnvironmentVariable configHome("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
         QStringList files;
         if (installed) {
             QFile marker(program.filePath(QStringLiteral("telvaro.installed")));

@@ -45,6 +45,9 @@ void composing(QWidget* field, const QString& commit, const QString& preedit) {
 class TestFinderPopup : public MainWindowHarness {
     Q_OBJECT
 
+public:
+    TestFinderPopup() : MainWindowHarness(FavouritesUntouched) {}
+
 private:
     // Ctrl+F from Edit1: the popup shows with an empty field that has the focus.
     TFinderPopup* openFinder() {
@@ -94,10 +97,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { setUpCase(); }
-    void init() { setUp(); }
-    void cleanup() { tearDownNothingSaved(); }
-
     // The popup stands over the conversion area, its parts named; the menu item
     // opens it as Ctrl+F does, empty each time.
     void opens() {

@@ -2,12 +2,14 @@
 // command-line tool, the units a user may not know and the files the program
 // keeps.
 #include "help_file_text.h"
+#include "ui_fixture.h"
 
 #include <QtTest>
 
 using telvaro::uitest::helpText;
+using telvaro::uitest::UiFixture;
 
-class TestHelpFile : public QObject {
+class TestHelpFile : public UiFixture {
     Q_OBJECT
 
 private slots:
@@ -92,3 +94,5 @@ private slots:
 
 QTEST_MAIN(TestHelpFile)
 #include "test_help_file.moc"
+
+using telvaro::uitest::UiFixture;

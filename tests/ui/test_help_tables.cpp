@@ -4,10 +4,11 @@
 // are what the program shows for them.
 #include "catalogue/catalogue.h"
 #include "engine/conversion.h"
-#include "engine/errors.h"
 #include "engine/number_text.h"
+#include "errors/errors.h"
 #include "help_file_text.h"
 #include "ui/main_form.h"
+#include "ui_fixture.h"
 
 #include <QKeySequence>
 #include <QMenu>
@@ -21,6 +22,7 @@
 using namespace telvaro;
 using telvaro::uitest::helpHtml;
 using telvaro::uitest::helpText;
+using telvaro::uitest::UiFixture;
 
 namespace {
 
@@ -97,7 +99,7 @@ std::size_t rowOf(const TMeasureInfo& measure, const QString& label) {
 
 } // namespace
 
-class TestHelpTables : public QObject {
+class TestHelpTables : public UiFixture {
     Q_OBJECT
 
 private slots:
@@ -106,9 +108,7 @@ private slots:
     // One row for each item of each menu of the menu bar, in the menus' order,
     // naming the menu, the item and every key that chooses it.
     void keyTableHoldsEveryMenuItemWithItsKeys() {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        TForm1 form(dir.path());
+        TForm1 form(dir->path());
         const QList<QStringList> table = tableAfter(helpHtml(), QStringLiteral("keys"));
         QVERIFY(!table.isEmpty());
 

@@ -3,6 +3,7 @@
 // program's built-in resources.
 
 #include "ui/help.h"
+#include "ui_fixture.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -24,6 +25,7 @@
 #include <unistd.h>
 
 using namespace telvaro;
+using telvaro::uitest::UiFixture;
 
 namespace {
 
@@ -121,21 +123,12 @@ private:
     QString previous_;
 };
 
-void closeHelpWindow() {
-    if (THelpWindow* window = helpWindow()) {
-        window->close();
-        QTRY_VERIFY(helpWindow() == nullptr);
-    }
-}
-
 } // namespace
 
-class TestHelpWindow : public QObject {
+class TestHelpWindow : public UiFixture {
     Q_OBJECT
 
 private slots:
-    void cleanup() { closeHelpWindow(); }
-
     // Each row: a picture the help file names, whether the window loads it, and
     // the process's working folder while it does: a folder elsewhere (holding a
     // picture outside.png of its own) or the folder of the program and its help

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QSet>
+#include <algorithm>
 #include <pwd.h>
 #include <span>
 #include <string_view>
@@ -25,10 +26,6 @@ class TestMainForm : public MainWindowHarness {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpCase(); }
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
     void applicationTitle_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
@@ -181,7 +178,7 @@ private slots:
         }
     }
 
-    // The 54 measure buttons at their places, and the two spares.
+    // The measure buttons at their places, and the spares on the places left.
     void measurePanel() {
         start();
         constexpr int columnLeft[] = {8, 72, 136, 200};
@@ -201,12 +198,19 @@ private slots:
             QVERIFY(button->isEnabled());
             names << button->objectName();
         }
-        QCOMPARE(names.size(), 54);
-        for (auto [name, left] : {std::pair{"Button1", 136}, std::pair{"Button2", 200}}) {
-            auto* spare = form->findChild<QPushButton*>(QLatin1String(name));
+        QCOMPARE(names.size(), MeasureCount);
+        // Button1 and Button2 on columns 3 and 4 of the radiation group's second
+        // row: core.Catalogue.RecordsOfTheCatalogue holds sparePlaces() to them.
+        QCOMPARE(form->SpareButtons.size(), sparePlaces().size());
+        for (std::size_t i = 0; i < sparePlaces().size(); ++i) {
+            const PanelPlace& place = sparePlaces()[i];
+            auto* spare = form->findChild<QPushButton*>(QStringLiteral("Button%1").arg(i + 1));
             QVERIFY(spare != nullptr);
+            QCOMPARE(spare, form->SpareButtons[i]);
+            QCOMPARE(spare->parentWidget(), form->PnlCategory);
             QCOMPARE(spare->text(), QStringLiteral("예  비"));
-            QCOMPARE(spare->geometry(), QRect(left, 406, 65, 22));
+            QCOMPARE(spare->geometry(), QRect(columnLeft[place.Column - 1],
+                                              rowTop[place.Group - 1][place.Row - 1], 65, 22));
             QVERIFY(!spare->isEnabled());
         }
         const QStringList captions = {
@@ -229,7 +233,7 @@ private slots:
     // numbers: in reading order, four to a row, each overlapping its left
     // neighbour and the row above by one pixel, the first column under the
     // group's caption, every button inside its group's frame and below its
-    // caption; the two spares continue the last row.
+    // caption; the spares fill the places the measures leave.
     void measureButtonsTileTheirGroups() {
         start();
         const char* frames[] = {"Bevel1", "Bevel2", "Bevel4", "Bevel5", "Bevel6"};
@@ -241,9 +245,14 @@ private slots:
             for (int code : group.Codes) {
                 buttons << measureButton(code);
             }
-            if (group.Number == MeasureGroupCount) {
-                buttons << form->Button1 << form->Button2;
+            for (std::size_t i = 0; i < sparePlaces().size(); ++i) {
+                if (sparePlaces()[i].Group == group.Number) {
+                    buttons << form->SpareButtons[i];
+                }
             }
+            std::sort(buttons.begin(), buttons.end(), [](QPushButton* a, QPushButton* b) {
+                return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+            });
             QCOMPARE(buttons.size(), 4 * group.ButtonRows);
             for (qsizetype i = 0; i < buttons.size(); ++i) {
                 const QRect at = buttons[i]->geometry();
@@ -757,7 +766,7 @@ private slots:
             << QList<int>() << "Invalid numeric input.";
         QTest::newRow("count not a number") << true << QByteArray("five\r\n") << QStringList()
                                             << QList<int>() << "Invalid numeric input.";
-        QTest::newRow("codes outside 1..54")
+        QTest::newRow("codes outside the catalogue")
             << true << QByteArray("3\r\nzero\r\n0\r\nminus one\r\n-1\r\nbig\r\n99\r\n")
             << QStringList{"zero", "minus one", "big"} << QList<int>{0, 65535, 99} << "";
         QTest::newRow("list names of 19, 30, 51")
@@ -845,7 +854,7 @@ private slots:
     void favouriteOutsideTheMeasures_data() {
         QTest::addColumn<int>("code");
         QTest::newRow("0") << 0;
-        QTest::newRow("55") << 55;
+        QTest::newRow("past the last code") << MeasureCount + 1;
         QTest::newRow("65535") << 65535;
     }
     void favouriteOutsideTheMeasures() {

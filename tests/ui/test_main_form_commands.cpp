@@ -16,11 +16,11 @@ using namespace telvaro::uitest;
 class TestMainFormCommands : public UnitCommandHarness {
     Q_OBJECT
 
+public:
+    TestMainFormCommands() : UnitCommandHarness(FavouritesUntouched) {}
+
 private slots:
-    void initTestCase() { setUpCase(); }
-    void init() { setUp(); }
     // Nothing of what the commands did is saved.
-    void cleanup() { tearDownNothingSaved(); }
 
     // The menu items are named for assistive technology by their captions.
     void menuItemsNamed() {

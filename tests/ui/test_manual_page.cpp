@@ -75,10 +75,6 @@ class TestManualPage : public MainWindowHarness {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpCase(); }
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
     void everyKeyOfTheMainWindowIsListed() {
         const QString keys = keysSection(manualPage());
         QVERIFY2(!keys.isEmpty(), TELVARO_WINDOW_MANUAL_PAGE " has no KEYS section");

@@ -1,5 +1,6 @@
 // The menus' accessible names: their captions without the access letter.
 #include "ui/main_form.h"
+#include "ui_fixture.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -7,15 +8,14 @@
 #include <QtTest>
 
 using namespace telvaro;
+using telvaro::uitest::UiFixture;
 
-class TestMenuNames : public QObject {
+class TestMenuNames : public UiFixture {
     Q_OBJECT
 
 private slots:
     void menusReadWithoutTheirAccessLetter() {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        TForm1 form(dir.path());
+        TForm1 form(dir->path());
         QStringList names;
         for (QAction* action : form.menuBar()->actions()) {
             names << action->menu()->accessibleName();

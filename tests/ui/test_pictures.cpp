@@ -1,11 +1,15 @@
 // The PNG pictures the main window shows at start are renderings of the SVG
 // pictures, at each size, so that neither drifts from the other.
+#include "ui_fixture.h"
+
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QtTest>
 
-class TestPictures : public QObject {
+using telvaro::uitest::UiFixture;
+
+class TestPictures : public UiFixture {
     Q_OBJECT
 
 private slots:
@@ -47,3 +51,6 @@ private slots:
 
 QTEST_MAIN(TestPictures)
 #include "test_pictures.moc"
+#include "ui_fixture.h"
+
+using telvaro::uitest::UiFixture;

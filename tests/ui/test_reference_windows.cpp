@@ -6,6 +6,7 @@
 #include "ui/calculator.h"
 #include "ui/const_table_form.h"
 #include "ui/help.h"
+#include "ui_fixture.h"
 
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
@@ -32,7 +33,9 @@
 #include <optional>
 
 using namespace telvaro;
+using telvaro::uitest::EnvironmentVariable;
 using telvaro::uitest::ModalDriver;
+using telvaro::uitest::UiFixture;
 
 namespace {
 
@@ -176,30 +179,6 @@ void closeBy(QDialog& window, QAbstractButton* okButton, QWidget* focused, Closi
     }
 }
 
-// Sets an environment variable for the life of the object.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const QByteArray& value)
-        : name(name),
-          saved(qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name))
-                                                : std::nullopt) {
-        qputenv(name, value);
-    }
-    ~ScopedEnv() {
-        if (saved) {
-            qputenv(name, *saved);
-        } else {
-            qunsetenv(name);
-        }
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name;
-    std::optional<QByteArray> saved;
-};
-
 // Records the modal windows that come up while a command runs, each closed
 // once recorded (a message box by its OK button).
 class ModalRecorder {
@@ -328,22 +307,14 @@ void writeLongHelpFile(const QString& path) {
     file.write(html.toUtf8());
 }
 
-void closeHelpWindow() {
-    if (THelpWindow* window = helpWindow()) {
-        window->close();
-        QTRY_VERIFY(helpWindow() == nullptr);
-    }
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Closing)
 
-class TestReferenceWindows : public QObject {
+class TestReferenceWindows : public UiFixture {
     Q_OBJECT
 
 private slots:
-    void cleanup() { closeHelpWindow(); }
 
     // --- reference tables window ---
 
@@ -545,7 +516,8 @@ private slots:
             QDir::setCurrent(bin.path());
         }
         const QString program = [&] {
-            ScopedEnv path("PATH", relativePath ? QByteArray(".::bin") : bin.path().toLocal8Bit());
+            EnvironmentVariable path("PATH", relativePath ? QByteArray(".::bin")
+                                                          : bin.path().toLocal8Bit());
             return startCalculator(candidates);
         }();
         QDir::setCurrent(savedCurrent);
@@ -569,7 +541,7 @@ private slots:
         writeFakeCalculator(bin.path(), QStringLiteral("xcalc"), true);
         ModalRecorder watcher;
         {
-            ScopedEnv path("PATH", bin.path().toLocal8Bit());
+            EnvironmentVariable path("PATH", bin.path().toLocal8Bit());
             runCalculator(nullptr);
             runCalculator(nullptr);
         }
@@ -592,7 +564,7 @@ private slots:
         const int ownerChildren = int(owner.children().size());
         ModalRecorder watcher;
         {
-            ScopedEnv path("PATH", bin.path().toLocal8Bit());
+            EnvironmentVariable path("PATH", bin.path().toLocal8Bit());
             runCalculator(&owner);
         }
         QCOMPARE(watcher.seen.size(), 1);
@@ -615,9 +587,7 @@ private slots:
     // --- help ---
 
     void helpOpensAtTheContentsTopic() {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        const QString path = dir.filePath(QStringLiteral("telvaro.hlp"));
+        const QString path = dir->filePath(QStringLiteral("telvaro.hlp"));
         writeLongHelpFile(path);
         setApplicationHelpFile(path);
         ModalRecorder watcher;
@@ -653,11 +623,9 @@ private slots:
     void helpFileUnreadable() {
         QFETCH(QString, file);
         QFETCH(QByteArray, contents);
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        const QString path = file.isEmpty() ? QString() : dir.filePath(file);
+        const QString path = file.isEmpty() ? QString() : dir->filePath(file);
         if (file == QStringLiteral("dir.hlp")) {
-            QVERIFY(QDir(dir.path()).mkdir(file));
+            QVERIFY(QDir(dir->path()).mkdir(file));
         } else if (!contents.isEmpty()) {
             QFile out(path);
             QVERIFY(out.open(QIODevice::WriteOnly));
@@ -684,9 +652,7 @@ private slots:
 
     // The help window shows a help file that has turned up since the last request.
     void helpFileMendedMeanwhile() {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        const QString path = dir.filePath(QStringLiteral("telvaro.hlp"));
+        const QString path = dir->filePath(QStringLiteral("telvaro.hlp"));
         setApplicationHelpFile(path);
         showHelpTopic(nullptr, QStringLiteral("HLPCONTENT"));
         THelpWindow* window = helpWindow();

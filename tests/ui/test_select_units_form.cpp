@@ -18,11 +18,7 @@ class TestSelectUnitsForm : public MainWindowHarness {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpCase(); }
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
-    // The dialog always opens with the 54 measures, "길이" highlighted, no pick,
+    // The dialog always opens with every measure, "길이" highlighted, no pick,
     // the focus on OK the first time; Cancel leaves file and bar alone.
     void dialogOpens() {
         start();

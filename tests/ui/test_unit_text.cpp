@@ -2,6 +2,7 @@
 #include "ui/fonts.h"
 #include "ui/main_form.h"
 #include "ui/unit_text.h"
+#include "ui_fixture.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -15,6 +16,7 @@
 #include <QtTest>
 
 using namespace telvaro;
+using telvaro::uitest::UiFixture;
 
 namespace {
 
@@ -48,7 +50,7 @@ bool rowHolds(const QImage& image, int y, int fromX, int toX, QRgb colour) {
 
 } // namespace
 
-class TestUnitText : public QObject {
+class TestUnitText : public UiFixture {
     Q_OBJECT
 
 private slots:
@@ -100,9 +102,7 @@ private slots:
     // A measure button with the keyboard focus shows a dotted frame inside its
     // border; one without shows none.
     void measureButtonShowsFocus() {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        TForm1 form(dir.path());
+        TForm1 form(dir->path());
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QPushButton* area = form.MeasureButtons[1];

@@ -11,6 +11,7 @@
 #include "ui/help.h"
 #include "ui/main_form.h"
 #include "ui/select_units_form.h"
+#include "ui_fixture.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -45,30 +46,19 @@ void verifyShownOver(QWidget* window, QWidget* mainWindow) {
 
 } // namespace
 
-class TestWayland : public QObject {
+class TestWayland : public UiFixture {
     Q_OBJECT
 
 private slots:
     void initTestCase() {
+        UiFixture::initTestCase();
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
-        QApplication::setQuitOnLastWindowClosed(false);
     }
     void init() {
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
+        UiFixture::init();
         // The program's folder, with its help file.
-        QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/telvaro.hlp"),
-                            dir->filePath(QStringLiteral("telvaro.hlp"))));
-        form = std::make_unique<TForm1>(dir->path());
-        dialog = std::make_unique<TFormSelectUnits>(form.get());
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-    void cleanup() {
-        dialog.reset();
-        form.reset();
-        QTRY_VERIFY(helpWindow() == nullptr);
-        dir.reset();
+        copyHelpFile();
+        startShown();
     }
 
     // Shown without being activated, the window still starts as it does
@@ -239,11 +229,6 @@ private slots:
         emit form->Edit2->customContextMenuRequested(QPoint(5, 5));
         QVERIFY(menuShown);
     }
-
-private:
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TFormSelectUnits> dialog;
 };
 
 QTEST_MAIN(TestWayland)

@@ -48,7 +48,7 @@ class TestWindowKeys : public UnitCommandHarness {
 
 private slots:
     void initTestCase() {
-        setUpCase();
+        UiFixture::initTestCase();
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
         if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
             if (qEnvironmentVariableIsSet("TELVARO_REQUIRE_WINDOW_MANAGER")) {
@@ -57,16 +57,13 @@ private slots:
             QSKIP("xdotool is missing");
         }
     }
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
 
     // The key each menu item shows, and the F1 of the window, each pressed with
     // the value in inch and cm shown: every one must do what its item does.
     void everyListedKeyTakesEffect() {
         start();
         // The program's help file, for F1.
-        QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/telvaro.hlp"),
-                            dir->filePath(QStringLiteral("telvaro.hlp"))));
+        copyHelpFile();
 
         using Check = std::function<void()>;
         const std::map<QString, Check> effects = {

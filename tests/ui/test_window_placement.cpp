@@ -11,6 +11,7 @@
 #include "ui/main_form.h"
 #include "ui/select_units_form.h"
 #include "ui/unit_list_box.h"
+#include "ui_fixture.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -31,6 +32,7 @@
 
 using namespace telvaro;
 using telvaro::uitest::nextModal;
+using telvaro::uitest::UiFixture;
 
 namespace {
 
@@ -218,12 +220,12 @@ void showModal(Window window, TForm1& form, TFormSelectUnits& dialog) {
 
 Q_DECLARE_METATYPE(Window)
 
-class TestWindowPlacement : public QObject {
+class TestWindowPlacement : public UiFixture {
     Q_OBJECT
 
 private slots:
     void initTestCase() {
-        QApplication::setQuitOnLastWindowClosed(false);
+        UiFixture::initTestCase();
         QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
                  "needs the xcb platform and a window manager");
     }
@@ -243,10 +245,7 @@ private slots:
     }
     void windowIsCentredFrameAndAll() {
         QFETCH(Window, window);
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        programFavourites().FavChanged = false;
-        TForm1 form(dir.path());
+        TForm1 form(dir->path());
         TFormSelectUnits dialog(&form);
         form.show();
         const Placement main = measure(&form);
@@ -385,10 +384,8 @@ private slots:
         QFETCH(bool, minimise);
         QFETCH(bool, close);
         QFETCH(bool, systemMenu);
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
         programFavourites().FavChanged = false;
-        TForm1 form(dir.path());
+        TForm1 form(dir->path());
         TFormSelectUnits dialog(&form);
         form.show();
 

@@ -1,7 +1,7 @@
 // What the window tests share: helpers that drive widgets as a user does
 // (mouse, keyboard, menus), a recorder of the message boxes that come up (the
-// modal windows are driven by modal_driver.h), and the main window with its
-// favourites dialog started as the program starts them.
+// modal windows are driven by modal_driver.h), and the main window's bar,
+// buttons and dialogs read and driven on the window of ui_fixture.h.
 // One test program per window, as in src/ui: test_main_form.cpp (the main window
 // and its favourites bar), test_select_units_form.cpp (the favourites dialog),
 // test_main_form_commands.cpp (the main window's unit commands),
@@ -15,6 +15,7 @@
 #include "ui/favourites_state.h"
 #include "ui/main_form.h"
 #include "ui/select_units_form.h"
+#include "ui_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,28 +43,6 @@ inline QString u8(std::string_view s) {
 inline QByteArray cp949(const char* utf8) {
     return QByteArray::fromStdString(utf8ToCp949(utf8));
 }
-
-// A message box seen while a test ran.
-struct SeenBox {
-    QString caption;
-    QString text;
-    QMessageBox::Icon icon;
-    QMessageBox::StandardButtons buttons;
-    qsizetype buttonCount;
-};
-
-// Keeps what every message box showed; the box is closed as soon as it is
-// active, with its OK button.
-class BoxRecorder {
-public:
-    QList<SeenBox> boxes;
-
-private:
-    ModalDriver<QMessageBox> driver_{[this](QMessageBox* box) {
-        boxes.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                         box->buttons().size()});
-    }};
-};
 
 inline QWidget* focused() {
     return QApplication::focusWidget();
@@ -149,53 +128,13 @@ inline const QByteArray DefaultsFile =
     QByteArray::fromHex("350D0AC3BCC0FB0D0A330D0AC0AFB7AE0D0A340D0AC1FAB7AE0D0A370D"
                         "0ABED0B7C20D0A31320D0ABFC2B5B50D0A31350D0A");
 
-// The main window and the favourites dialog, created as the program creates
-// them, over a fresh program folder for each test. A test class derives from it
-// and calls setUpCase(), setUp() and tearDown() from initTestCase(), init() and
-// cleanup().
-class MainWindowHarness : public QObject {
+// What the tests of the main window and its dialogs share, on the fixture's
+// window (ui_fixture.h).
+class MainWindowHarness : public UiFixture {
 public:
-    void setUpCase() {
-        // Closing the window in one test must not end the runs of the others.
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
-    void setUp() {
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-        recorder = std::make_unique<BoxRecorder>();
-        programFavourites().FavChanged = false;
-    }
-    void tearDown() {
-        dialog.reset();
-        form.reset();
-        recorder.reset();
-        dir.reset();
-    }
-    // tearDown() for the tests of commands that never write the favourites file:
-    // checks first that none was written.
-    void tearDownNothingSaved() {
-        QVERIFY(!QFile::exists(favouritesPath()));
-        tearDown();
-    }
+    using UiFixture::UiFixture;
 
 protected:
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<BoxRecorder> recorder;
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TFormSelectUnits> dialog;
-
-    QString favouritesPath() const { return dir->filePath(QStringLiteral("MostUse.Tlv")); }
-
-    // Creates the window and the dialog as the program does, shows the window and
-    // waits for its first activation.
-    void start(const QString& programDir = QString()) {
-        form = std::make_unique<TForm1>(programDir.isEmpty() ? dir->path() : programDir);
-        dialog = std::make_unique<TFormSelectUnits>(form.get());
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        QTRY_COMPARE(focused(), form->Edit1);
-    }
-
     QList<QPushButton*> bar() const {
         QList<QPushButton*> buttons =
             form->PnlSelect->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
@@ -302,6 +241,9 @@ protected:
 // the mouse and read the results, and the focus may come back a moment later,
 // with the main window's activation.
 class UnitCommandHarness : public MainWindowHarness {
+public:
+    using MainWindowHarness::MainWindowHarness;
+
 protected:
     void checkEdit1FocusedAndSelected() {
         QTRY_COMPARE(focused(), form->Edit1);

@@ -58,8 +58,25 @@ function moduleLine(call) {
         const r = call();
         return { ok: true, text: `${r.general}\t${r.scientific}` };
     } catch (e) {
-        return { ok: false, text: e.message };
+        return { ok: false, text: e.message, error: e };
     }
+}
+
+// A code or row that names nothing: the module's LookupError and the CLI's usage
+// error name the same fault, the same name and the same measure; the module words
+// it in Korean, with the name in it.
+function sameFault(m, nativeStderr, what) {
+    const line = nativeStderr.toString('utf8');
+    const measure = /^telvaro-cli: unknown measure '(.*)'; /.exec(line);
+    const unit = /^telvaro-cli: unknown unit '(.*)' for measure (\d+) /.exec(line);
+    assert.ok(measure || unit, `${what}: the CLI reports ${JSON.stringify(line)}`);
+    const expected = measure ? { code: 'unknown-measure', unknown: measure[1], measure: 0 }
+                             : { code: 'unknown-unit', unknown: unit[1], measure: Number(unit[2]) };
+    const e = m.error;
+    assert.equal(e?.name, 'LookupError', `${what}: ${m.text}`);
+    assert.deepEqual({ code: e.code, unknown: e.unknown, measure: e.measure }, expected, what);
+    assert.ok(e.message.includes(`'${expected.unknown}'`) && /[가-힣]/.test(e.message),
+              `${what}: ${e.message}`);
 }
 
 function sameBytes(actual, expected, what) {
@@ -96,6 +113,7 @@ function compareBatch(code, from, to, values) {
 }
 
 const measures = t.measures();
+const pastLastCode = measures.length + 1; // the first code that names no measure
 const labels = new Map(measures.map((m) => [m.code, t.units(m.code).map((u) => u.label)]));
 const rowOf = (code, label) => {
     const row = labels.get(code).indexOf(label);
@@ -121,7 +139,8 @@ test('the worked examples give the documented displays in both', () => {
 });
 
 test('measures and every measure\'s units are the CLI\'s lines', () => {
-    assert.equal(measures.length, 54);
+    assert.equal(measures.length, cli(['measures']).stdout.toString().split('\n').length - 1);
+    assert.deepEqual(measures.map((m) => m.code), measures.map((m, i) => i + 1));
     const measureLines = measures
         .map((m) => `${m.code}\t${m.caption}\t${m.listName}\t${m.group}\t${m.kind}\t${m.rows}\n`).join('');
     sameBytes(measureLines, cli(['measures']).stdout, 'measures');
@@ -163,9 +182,9 @@ test('every failure text is the CLI\'s', () => {
     assert.deepEqual(t.convert(1, 0, 1, ''), { general: '', scientific: '' });
     count += compareBatch(2, 0, 1, ['', '1', '']).values;
 
-    // Codes and rows that name nothing: the message of the CLI's usage error.
+    // Codes and rows that name nothing: the fault of the CLI's usage error.
     const bad = [
-        [0, 0, 1], [55, 0, 1], [-1, 0, 1], [99999, 0, 1], [1.5, 0, 1], [NaN, 0, 1],
+        [0, 0, 1], [pastLastCode, 0, 1], [-1, 0, 1], [99999, 0, 1], [1.5, 0, 1], [NaN, 0, 1],
         [1, -1, 0], [1, 0, 1000], [1, labels.get(1).length, 0], [15, 4, 0], [44, 0, 17], [1, 0.5, 1],
         [2, 0, Infinity],
     ];
@@ -174,15 +193,15 @@ test('every failure text is the CLI\'s', () => {
         assert.equal(m.ok, false, `convert ${code} ${from} ${to}`);
         const native = cli(['convert', String(code), String(from), String(to), '1']);
         assert.equal(native.status, 2);
-        sameBytes(PREFIX + m.text + '\n', native.stderr, `convert ${code} ${from} ${to}`);
+        sameFault(m, native.stderr, `convert ${code} ${from} ${to}`);
         const u = moduleLine(() => t.units(code));
         if (!u.ok)
-            sameBytes(PREFIX + u.text + '\n', cli(['units', String(code)]).stderr, `units ${code}`);
+            sameFault(u, cli(['units', String(code)]).stderr, `units ${code}`);
         const table = moduleLine(() => t.table(code, from, '1'));
         const nativeTable = cli(['table', String(code), String(from), '1']);
         assert.equal(table.ok, nativeTable.status !== 2, `table ${code} ${from}`);
         if (!table.ok)
-            sameBytes(PREFIX + table.text + '\n', nativeTable.stderr, `table ${code} ${from}`);
+            sameFault(table, nativeTable.stderr, `table ${code} ${from}`);
         ++count;
     }
     console.log(`failure cases: ${count}`);
@@ -263,11 +282,11 @@ test('partner gives the target the finder sets for a unit of another measure', (
             assert.notEqual(partner, row, `${m.code} ${row}: a partner other than the source`);
         }
     }
-    for (const [code, row] of [[0, 0], [55, 0], [1.5, 0], [1, -1], [1, labels.get(1).length], [2, 0.5]]) {
+    for (const [code, row] of [[0, 0], [pastLastCode, 0], [1.5, 0], [1, -1], [1, labels.get(1).length], [2, 0.5]]) {
         const m = moduleLine(() => t.partner(code, row));
         assert.equal(m.ok, false, `partner ${code} ${row}`);
         const native = cli(['convert', String(code), String(row), '0', '1']);
-        sameBytes(PREFIX + m.text + '\n', native.stderr, `partner ${code} ${row}`);
+        sameFault(m, native.stderr, `partner ${code} ${row}`);
     }
 });
 

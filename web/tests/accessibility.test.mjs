@@ -1,5 +1,5 @@
 import AxeBuilder from '@axe-core/playwright';
-import { controls, expect, measureButton, openPage, test } from './fixtures.mjs';
+import { controls, expect, measureButton, moduleCatalogue, openPage, test } from './fixtures.mjs';
 
 async function seriousFindings(page) {
   const results = await new AxeBuilder({ page }).analyze();
@@ -61,10 +61,10 @@ test('the controls carry the names of the desktop window', async ({ page }) => {
   await expect(page.getByRole('combobox', { name: '단위 찾기', exact: true })).toBeFocused();
   await page.keyboard.press('Escape');
 
-  // The 54 measure buttons in five groups, each named by its caption.
+  // Every measure button in five groups, each named by its caption.
   const groups = page.getByRole('region', { name: '도량형 선택' }).getByRole('region');
   await expect(groups).toHaveCount(5);
-  await expect(groups.getByRole('button')).toHaveCount(54);
+  await expect(groups.getByRole('button')).toHaveCount((await moduleCatalogue()).measures.length);
   await expect(groups.first()).toHaveAccessibleName('기본 및 자주 사용하는 도량형');
   await expect(groups.first().getByRole('button').first()).toHaveAccessibleName('길이');
   await expect(measureButton(page, '진공압력')).toBeVisible();

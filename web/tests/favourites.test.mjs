@@ -1,4 +1,4 @@
-import { controls, expect, openPage, test } from './fixtures.mjs';
+import { controls, expect, moduleCatalogue, openPage, test } from './fixtures.mjs';
 
 const Defaults = ['체적', '유량', '질량', '압력', '온도'];
 
@@ -34,7 +34,7 @@ test('the five defaults, then a choice of three kept across a reload', async ({ 
   await page.getByRole('button', { name: '환경 설정...' }).click();
   const d = selectDialog(page);
   await expect(d.dialog).toBeVisible();
-  await expect(d.source.locator('option')).toHaveCount(54);
+  await expect(d.source.locator('option')).toHaveCount((await moduleCatalogue()).measures.length);
   await expect(d.source.locator('option:checked')).toHaveText('길이');
   await expect(d.picked).toHaveCount(0);
   await pick(page, ['체적', '질량', '온도']);
@@ -114,7 +114,7 @@ const Damaged = [
   ['another version', '{"version":2,"codes":[1]}'],
   ['codes not a list', '{"version":1,"codes":"1,2"}'],
   ['code 0', '{"version":1,"codes":[0]}'],
-  ['code 55', '{"version":1,"codes":[1,55]}'],
+  ['the code past the last', (count) => JSON.stringify({ version: 1, codes: [1, count + 1] })],
   ['a fraction', '{"version":1,"codes":[1.5]}'],
   ['a code as text', '{"version":1,"codes":["3"]}'],
   ['thirteen codes', JSON.stringify({ version: 1, codes: Array(13).fill(1) })],
@@ -123,7 +123,9 @@ const Damaged = [
 ];
 
 test('a damaged entry in the storage shows the defaults and breaks nothing', async ({ page }) => {
-  for (const [what, stored] of Damaged) {
+  const count = (await moduleCatalogue()).measures.length;
+  for (const [what, entry] of Damaged) {
+    const stored = typeof entry === 'function' ? entry(count) : entry;
     await page.goto('/');
     await page.evaluate((value) => localStorage.setItem('telvaro.favourites', value), stored);
     await openPage(page);

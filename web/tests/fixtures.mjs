@@ -3,6 +3,8 @@
 // Content-Security-Policy violation shows there) or alert box on the way.
 
 import { test as base, expect } from '@playwright/test';
+import { dirname, resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 
 export const test = base.extend({
   page: async ({ page }, use) => {
@@ -23,6 +25,19 @@ export const test = base.extend({
 });
 
 export { expect };
+
+// The catalogue as the page's own module gives it (the site's telvaro.mjs, loaded
+// in node): counts of measures and rows come from here, never written down.
+const site = resolve(dirname(fileURLToPath(import.meta.url)), '..', process.env.TELVARO_SITE || '../build/site');
+let catalogue = null;
+export async function moduleCatalogue() {
+  if (catalogue === null) {
+    const { default: createTelvaro } = await import(pathToFileURL(resolve(site, 'telvaro.mjs')));
+    const telvaro = await createTelvaro();
+    catalogue = { measures: telvaro.measures(), groups: telvaro.groups() };
+  }
+  return catalogue;
+}
 
 export async function openPage(page, path = '/') {
   await page.goto(path);

@@ -1,4 +1,4 @@
-import { expect, openPage, test } from './fixtures.mjs';
+import { expect, moduleCatalogue, openPage, test } from './fixtures.mjs';
 
 const Viewports = [
   { width: 360, height: 740 },
@@ -80,4 +80,13 @@ test('the help page carries the glossary of the desktop help', async ({ page }) 
   await expect(row('돈')).toContainText('3.75 g');
   await page.getByRole('link', { name: '단위 환산으로 돌아가기' }).click();
   await page.locator('html[data-ready="true"]').waitFor();
+});
+
+test('the page, its manifest and its help name the number of measures the module holds', async ({ page }) => {
+  const count = (await moduleCatalogue()).measures.length;
+  for (const path of ['/', '/manifest.webmanifest', '/help.html']) {
+    const text = await (await page.request.get(path)).text();
+    expect(text, path).toContain(`${count}가지`);
+    expect(text, path).not.toContain('@MEASURE_COUNT@');
+  }
 });
