@@ -34,3 +34,8 @@ for metainfo in build/package/contents/usr/share/metainfo/*.xml; do
     echo "$report"
     if grep -q '^[EWIP]: ' <<<"$report"; then exit 1; fi
 done
+# Both shells' search from the package's own files: the bus file, the shells'
+# files and the stripped service keep the D-Bus contract.
+g++ -std=c++20 -O1 -o build/package/fake_klipper tests/search/fake_klipper.cpp \
+    $(pkg-config --cflags --libs gio-2.0)
+tests/search/dbus_contract.sh "$contents" build/package/fake_klipper

@@ -2,7 +2,6 @@
 #include "search/answers.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -33,17 +32,18 @@ TEST(Answers, QueriesThatCarryAValueOrNameAPair) {
     const Case cases[] = {
         {"psi를 kPa로", {"1 psi = 6.894757 kPa"}}, // a pair without a value converts 1
         {"평 m2", {"1 평 = 3.305785 m²"}},
-        {"5평", {"5 평 = 16.52893 m²"}},           // a single unit goes to its partner
-        {"두 근", {"두 근 = 1200 gram"}},           // the value as typed
+        {"5평", {"5 평 = 16.52893 m²"}},  // a single unit goes to its partner
+        {"두 근", {"두 근 = 1200 gram"}}, // the value as typed
         {"1,000 평", {"1,000 평 = 3305.785 m²"}},
         {"20평은 몇 m2", {"20 평 = 66.1157 m²"}},
         {"5 kg lb", {"5 kg = 11.02311 lb(pound)"}}, // not kg.f-m → lb.f-ft as well
-        {"10 gal l", {"10 gal(US) = 37.85412 liter", "10 gal(UK) = 45.4609 liter", "10 gal/day(US) = 37.85412 liter/day"}},
+        {"10 gal l",
+         {"10 gal(US) = 37.85412 liter", "10 gal(UK) = 45.4609 liter",
+          "10 gal/day(US) = 37.85412 liter/day"}},
         {"100 ℉", {"100 화씨[℉] = 37.77778 섭씨[℃]"}},
         // Several units of one name: at most three rows.
         {"5 ton",
-         {"5 ton(metric) = 5000000 gram", "5 ton(UK) = 5080235 gram",
-          "5 ton(US) = 4535924 gram"}},
+         {"5 ton(metric) = 5000000 gram", "5 ton(UK) = 5080235 gram", "5 ton(US) = 4535924 gram"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(titles(c.query), c.titles) << c.query;
@@ -97,8 +97,8 @@ TEST(ConversionIds, RoundTrip) {
 
 TEST(ConversionIds, NamingNoConversion) {
     for (const char* id : {"", "2", "2|20|6|25", "2|20|6||25", "2|20|6|25|", "0|0|0|1|1",
-                           "55|0|0|1|1", "2|999|6|1|1", "2|20|999|1|1", "x|20|6|1|1",
-                           "2|-1|6|1|1", "2| 20|6|1|1", "99999999999999999999|0|0|1|1"})
+                           "55|0|0|1|1", "2|999|6|1|1", "2|20|999|1|1", "x|20|6|1|1", "2|-1|6|1|1",
+                           "2| 20|6|1|1", "99999999999999999999|0|0|1|1"})
         EXPECT_FALSE(parseConversionId(id)) << id;
     // A value the engine cannot read names a conversion but has no answer.
     const std::optional<Conversion> unreadable = parseConversionId("2|20|6|abc|abc");
