@@ -3,9 +3,8 @@
 // newline, to the file FILE. Runs until killed.
 //
 //   fake_klipper FILE
-#include <gio/gio.h>
-
 #include <cstdio>
+#include <gio/gio.h>
 
 namespace {
 
