@@ -25,7 +25,8 @@ bool sameConversion(const Conversion& a, const Conversion& b) {
     return a.measure == b.measure && a.from == b.from && a.to == b.to;
 }
 
-template <typename Number> bool readNumber(std::string_view text, Number& out) {
+template <typename Number>
+bool readNumber(std::string_view text, Number& out) {
     if (text.empty())
         return false;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -95,7 +96,8 @@ std::vector<Answer> answersFor(std::string_view query, char decimalSeparator) {
             pairFit = fits;
             bool sourceSeen = false;
             for (const Conversion& pair : pairs)
-                sourceSeen = sourceSeen || (pair.measure == match.measure && pair.from == *match.row);
+                sourceSeen =
+                    sourceSeen || (pair.measure == match.measure && pair.from == *match.row);
             if (sourceSeen)
                 continue;
             conversion.to = *match.toRow;

@@ -3,9 +3,8 @@
 #include "answers.h"
 #include "catalogue/catalogue.h"
 
-#include <gio/gio.h>
-
 #include <cstdio>
+#include <gio/gio.h>
 #include <string>
 #include <vector>
 

@@ -18,8 +18,8 @@ inline constexpr const char* CopyNumberAction = "copy-number";
 inline constexpr const char* OpenAction = "open";
 
 struct ServiceOptions {
-    unsigned idleSeconds = 20;  // quits after this long without a call
-    std::string windowProgram;  // the window program, started to show a conversion
+    unsigned idleSeconds = 20;   // quits after this long without a call
+    std::string windowProgram;   // the window program, started to show a conversion
     char decimalSeparator = '.'; // the user's locale's
 };
 
