@@ -133,7 +133,9 @@ echo "the overview shows: $shown"
 case $shown in *"25 평 = 82.64463 m²"*) ;; *) fail "no row 25 평 = 82.64463 m² in the overview" ;; esac
 case $shown in *"면적 · 8.2645E+001 m²"*) ;; *) fail "the row lacks its description" ;; esac
 if [ -n "$screenshot" ]; then
-    sleep 0.5 # the results' fade-in
+    # Without the banner that unsafe mode brings, over the results.
+    eval_js "Main.messageTray.getSources().forEach(source => source.destroy()); 'cleared'" >/dev/null
+    sleep 0.5 # the results' fade-in, the banner's fade-out
     timeout 10 gdbus call --session -d org.gnome.Shell -o /org/gnome/Shell/Screenshot \
         -m org.gnome.Shell.Screenshot.Screenshot false false "$screenshot" >/dev/null
     echo "screenshot: $screenshot"
