@@ -176,7 +176,8 @@ public:
     // VALUE" (a measure code, two row labels and a value) shows that conversion;
     // "--find QUERY..." the finder on the query; otherwise the words, joined by
     // blanks ("--" first for a query that begins with "-"), are a query whose first
-    // match in the finder is chosen, or, when it finds nothing, the finder on it.
+    // match in the finder is chosen (a single unit with its usual partner as the
+    // target, whatever measure is shown), or, when it finds nothing, the finder on it.
     // Nothing asked leaves the window as it starts.
     void StartWith(const QStringList& arguments);
     // The finder popup on query, its matches listed.

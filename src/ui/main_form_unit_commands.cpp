@@ -190,10 +190,16 @@ void TForm1::StartWith(const QStringList& arguments) {
         ShowFinderWith(query);
         return;
     }
+    // A single unit goes to its usual partner also in the measure shown at start,
+    // whose target no user has chosen yet: the conversion the desktop's search
+    // shows for the same query.
     const finder::Match& first = found.matches.front();
+    std::optional<std::size_t> target = first.toRow;
+    if (first.row && !target) {
+        target = partnerRow(first.measure, *first.row);
+    }
     FindUnitChoose(first.measure, first.row ? static_cast<int>(*first.row) : -1,
-                   first.toRow ? static_cast<int>(*first.toRow) : -1,
-                   QString::fromStdString(found.value));
+                   target ? static_cast<int>(*target) : -1, QString::fromStdString(found.value));
 }
 
 void TForm1::MenuSwapUnitsClick() {

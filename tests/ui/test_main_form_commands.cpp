@@ -394,6 +394,8 @@ private slots:
         row("a query", {QStringLiteral("25평 m2")}, 2, 20, 6, "25", "82.64463", "");
         row("a query in words", words("25평 m2"), 2, 20, 6, "25", "82.64463", "");
         row("a single unit", {QStringLiteral("5평")}, 2, 20, 6, "5", "16.52893", "");
+        // Also in the measure shown: km's partner is km, so its second choice.
+        row("a unit of the measure shown", words("5 km"), 1, 5, 10, "5", "3.106856", "");
         row("a pair without a value", words("psi를 kPa로"), 12, 16, 12, "1", "6.894757", "");
         row("a value with a sign", words("-- -40 화씨 섭씨"), 15, 1, 0, "-40", "-40", "");
         row("a conversion", words("--convert 12 psi kPa 3"), 12, 16, 12, "3", "20.68427", "");
