@@ -60,22 +60,37 @@ struct Service {
     ServiceOptions options;
     GMainLoop* loop = nullptr;
     GDBusNodeInfo* node = nullptr;
+    guint owner = 0; // of g_bus_own_name(); 0 once the name is given back
     guint idleSource = 0;
     bool owned = false;
     int status = 0;
 };
 
-gboolean quitWhenIdle(gpointer data) {
+// Calls that reached the service before the bus took the name back are still
+// answered in this time; later ones start a new service.
+constexpr guint DrainMilliseconds = 250;
+
+gboolean quit(gpointer data) {
     auto* service = static_cast<Service*>(data);
     service->idleSource = 0;
     g_main_loop_quit(service->loop);
     return G_SOURCE_REMOVE;
 }
 
+gboolean giveNameBack(gpointer data) {
+    auto* service = static_cast<Service*>(data);
+    g_bus_unown_name(service->owner);
+    service->owner = 0;
+    service->idleSource = g_timeout_add(DrainMilliseconds, quit, service);
+    return G_SOURCE_REMOVE;
+}
+
 void restartIdle(Service& service) {
+    if (service.owner == 0)
+        return; // already on the way out
     if (service.idleSource != 0)
         g_source_remove(service.idleSource);
-    service.idleSource = g_timeout_add_seconds(service.options.idleSeconds, quitWhenIdle, &service);
+    service.idleSource = g_timeout_add_seconds(service.options.idleSeconds, giveNameBack, &service);
 }
 
 // GNOME splits what the user typed at blanks; the finder reads it whole again.
@@ -302,11 +317,12 @@ int runService(const ServiceOptions& options) {
     service.options = options;
     service.node = g_dbus_node_info_new_for_xml(IntrospectionXml, nullptr);
     service.loop = g_main_loop_new(nullptr, FALSE);
-    const guint owner = g_bus_own_name(G_BUS_TYPE_SESSION, BusName, G_BUS_NAME_OWNER_FLAGS_NONE,
-                                       busAcquired, nameAcquired, nameLost, &service, nullptr);
+    service.owner = g_bus_own_name(G_BUS_TYPE_SESSION, BusName, G_BUS_NAME_OWNER_FLAGS_NONE,
+                                   busAcquired, nameAcquired, nameLost, &service, nullptr);
     restartIdle(service);
     g_main_loop_run(service.loop);
-    g_bus_unown_name(owner);
+    if (service.owner != 0)
+        g_bus_unown_name(service.owner);
     if (service.idleSource != 0)
         g_source_remove(service.idleSource);
     g_main_loop_unref(service.loop);

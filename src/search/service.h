@@ -23,8 +23,9 @@ struct ServiceOptions {
     char decimalSeparator = '.'; // the user's locale's
 };
 
-// Owns the name and serves until idle for options.idleSeconds, the name is lost
-// or the bus goes away. Returns the exit status.
+// Owns the name and serves until idle for options.idleSeconds (then gives the
+// name back and answers what reached it meanwhile), the name is lost or the bus
+// goes away. Returns the exit status.
 int runService(const ServiceOptions& options);
 
 } // namespace telvaro::search
