@@ -41,3 +41,8 @@ done
 # the package holds the Korean name and a Korean text for every paragraph of
 # the description (it drops a translation that leaves a paragraph out).
 bash scripts/check-appstream-catalogue.sh "$contents"
+# Both shells' search from the package's own files: the bus file, the shells'
+# files and the stripped service keep the D-Bus contract.
+g++ -std=c++20 -O1 -o build/package/fake_klipper tests/search/fake_klipper.cpp \
+    $(pkg-config --cflags --libs gio-2.0)
+tests/search/dbus_contract.sh "$contents" build/package/fake_klipper

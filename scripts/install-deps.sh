@@ -5,6 +5,7 @@
 # Run as root (or with sudo available). Does nothing when all are present.
 set -euo pipefail
 
+lean_packages=() # installed without their recommendations
 packages=(
     g++ cmake ninja-build pkg-config git          # toolchain
     libutf8proc-dev                               # NFKC and case folding (unit finder)
@@ -12,6 +13,7 @@ packages=(
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins      # Qt 6 Widgets, SVG pictures, platforms
     qt6-wayland                                   # the Wayland platform
     libxcb1-dev                                   # the title-bar hints on X11
+    libglib2.0-dev                                # GDBus: the desktop's search service
     fonts-nanum                                   # Korean fonts for the Hangul texts
     fonts-dejavu-core                             # Latin font for the unit symbols
 )
@@ -38,11 +40,19 @@ if [ "${1:-}" != --build ] && [ "${1:-}" != --web ]; then
         chromium                                  # the browser the page tests drive
         sqlite3                                   # what chromium keeps of the page's search
     )
+    # The search in a real headless GNOME Shell: the shell alone, without the
+    # desktop its recommendations bring (135 packages instead of 490).
+    lean_packages+=(gnome-shell)
 fi
 
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 missing=()
 for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    installed "$p" || missing+=("$p")
+done
+lean_missing=()
+for p in "${lean_packages[@]}"; do
+    installed "$p" || lean_missing+=("$p")
 done
 # npm is a package of its own beside Debian's nodejs; a nodejs from elsewhere
 # brings its own npm and conflicts with Debian's.
@@ -64,13 +74,15 @@ if [ "${1:-}" != --build ] && [ ! -e "$deb_src" ] &&
         sources_added=yes
     fi
 fi
-if [ ${#missing[@]} -gt 0 ] || [ "$sources_added" = yes ]; then
+if [ ${#missing[@]} -gt 0 ] || [ ${#lean_missing[@]} -gt 0 ] || [ "$sources_added" = yes ]; then
     if [ "${1:-}" != --build ] && [ "${1:-}" != --web ] &&
         ! dpkg --print-foreign-architectures | grep -qx arm64; then
         "${sudo[@]}" dpkg --add-architecture arm64
     fi
     "${sudo[@]}" apt-get update -q
     [ ${#missing[@]} -eq 0 ] || "${sudo[@]}" apt-get install -y -q "${missing[@]}"
+    [ ${#lean_missing[@]} -eq 0 ] ||
+        "${sudo[@]}" apt-get install -y -q --no-install-recommends "${lean_missing[@]}"
 fi
 
 # The page tests' packages from npm, exactly as web/package-lock.json pins them,

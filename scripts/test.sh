@@ -13,11 +13,13 @@ scripts/install-deps.sh
 
 jobs=$(nproc)
 # The window placement and key tests run under Xvfb and openbox, the Wayland test
-# under a headless weston, the accessibility events on an AT-SPI bus; here none
-# may be skipped.
+# under a headless weston, the accessibility events on an AT-SPI bus, the search
+# in a headless GNOME Shell; here none may be skipped.
 export TELVARO_REQUIRE_WINDOW_MANAGER=1
 export TELVARO_REQUIRE_WAYLAND=1
 export TELVARO_REQUIRE_ACCESSIBILITY=1
+# The search in a headless GNOME Shell of its own (tests/search/gnome_shell_e2e.sh).
+export TELVARO_REQUIRE_GNOME_SHELL=1
 fuzz_seconds=${TELVARO_FUZZ_SECONDS:-60}
 
 echo "== formatting"

@@ -1,9 +1,12 @@
 // The program: the main window and the favourites dialog, then the event loop
 // until the main window closes.
+#include "ui/error_report.h"
 #include "ui/main_form.h"
 #include "ui/select_units_form.h"
 
 #include <QApplication>
+#include <QStringList>
+#include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -19,5 +22,11 @@ int main(int argc, char** argv) {
     telvaro::TFormSelectUnits formSelectUnits(&form1);
     form1.show();
     form1.activateWindow();
+    // A query or conversion asked on the command line (the desktop's search
+    // starts the program so), once the window is on the screen.
+    const QStringList arguments = QApplication::arguments().mid(1);
+    QTimer::singleShot(0, &form1, [&form1, arguments] {
+        telvaro::guarded(&form1, [&form1, &arguments] { form1.StartWith(arguments); });
+    });
     return application.exec();
 }

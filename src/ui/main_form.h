@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QPalette>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -172,6 +173,16 @@ public:
     // partner), or a pair of units (toRow >= 0, the target row); a value typed
     // with the query goes into Edit1 first.
     void FindUnitChoose(int measure, int row, int toRow, const QString& value = QString());
+    // What the command line asks at start (telvaro(1)): "--convert MEASURE FROM TO
+    // VALUE" (a measure code, two row labels and a value) shows that conversion;
+    // "--find QUERY..." the finder on the query; otherwise the words, joined by
+    // blanks ("--" first for a query that begins with "-"), are a query whose first
+    // match in the finder is chosen (a single unit with its usual partner as the
+    // target, whatever measure is shown), or, when it finds nothing, the finder on it.
+    // Nothing asked leaves the window as it starts.
+    void StartWith(const QStringList& arguments);
+    // The finder popup on query, its matches listed.
+    void ShowFinderWith(const QString& query);
 
 protected:
     bool event(QEvent* event) override;

@@ -6,6 +6,7 @@
 #include "engine/conversion.h"
 #include "engine/number_text.h"
 #include "error_report.h"
+#include "finder/finder.h"
 #include "finder_popup.h"
 #include "main_form.h"
 #include "text.h"
@@ -117,9 +118,18 @@ void TForm1::FindUnitChoose(int measure, int row, int toRow, const QString& valu
     }
     int target = toRow;
     if (measure == CurMeasure) {
-        // The lists already show the measure: the target the user set stays.
+        // The lists already show the measure: the target the user set stays,
+        // unless it is the unit chosen, which would convert into itself; then the
+        // unit's usual partner comes in.
         if (target < 0 || target >= rows) {
             target = ListBox2->currentRow();
+            if (target == row) {
+                const std::optional<std::size_t> partner =
+                    partnerRow(measure, static_cast<std::size_t>(row));
+                if (partner) {
+                    target = static_cast<int>(*partner);
+                }
+            }
         }
     } else {
         // The measure's units and title, as its button shows them.
@@ -139,6 +149,57 @@ void TForm1::FindUnitChoose(int measure, int row, int toRow, const QString& valu
     // Converts as Enter in the input field does.
     ListBox1Click();
     backToInput();
+}
+
+void TForm1::ShowFinderWith(const QString& query) {
+    MenuFindUnitClick();
+    FinderPopup->FindEdit->setText(query);
+}
+
+void TForm1::StartWith(const QStringList& arguments) {
+    if (arguments.isEmpty()) {
+        return;
+    }
+    if (arguments.size() == 5 && arguments[0] == QLatin1String("--convert")) {
+        bool isCode = false;
+        const int code = arguments[1].toInt(&isCode);
+        if (isCode && findMeasure(code) != nullptr) {
+            const std::optional<std::size_t> from =
+                finder::resolveRow(code, arguments[2].toStdString());
+            const std::optional<std::size_t> to =
+                finder::resolveRow(code, arguments[3].toStdString());
+            if (from && to) {
+                FindUnitChoose(code, static_cast<int>(*from), static_cast<int>(*to), arguments[4]);
+                return;
+            }
+        }
+        // A conversion this catalogue does not have: its words, as typed.
+        ShowFinderWith(arguments.mid(2, 2).join(QLatin1Char(' ')));
+        return;
+    }
+    if (arguments[0] == QLatin1String("--find")) {
+        ShowFinderWith(arguments.mid(1).join(QLatin1Char(' ')));
+        return;
+    }
+    const QString query =
+        (arguments[0] == QLatin1String("--") ? arguments.mid(1) : arguments).join(QLatin1Char(' '));
+    finder::NumberFormat format;
+    format.decimalSeparator = DecimalSeparator;
+    const finder::FindResult found = finder::findWithValue(query.toStdString(), 1, format);
+    if (found.matches.empty()) {
+        ShowFinderWith(query);
+        return;
+    }
+    // A single unit goes to its usual partner also in the measure shown at start,
+    // whose target no user has chosen yet: the conversion the desktop's search
+    // shows for the same query.
+    const finder::Match& first = found.matches.front();
+    std::optional<std::size_t> target = first.toRow;
+    if (first.row && !target) {
+        target = partnerRow(first.measure, *first.row);
+    }
+    FindUnitChoose(first.measure, first.row ? static_cast<int>(*first.row) : -1,
+                   target ? static_cast<int>(*target) : -1, QString::fromStdString(found.value));
 }
 
 void TForm1::MenuSwapUnitsClick() {

@@ -297,9 +297,13 @@ private slots:
         checkShown(1, 10, 3, "321868.8", "3.2187E+005");
         chooseFirst(QStringLiteral("in ft"));
         checkShown(1, 6, 7, "0.1666667", "1.6667E-001");
-        // The target itself as the source: the same unit on both sides.
+        // The target itself as the source: the measure's usual partner comes in
+        // rather than ft → ft.
         chooseFirst(QStringLiteral("ft"));
-        checkShown(1, 7, 7, "2", "2.0000E+000");
+        checkShown(1, 7, 5, "0.0006096", "6.0960E-004");
+        // The partner itself: its second choice.
+        chooseFirst(QStringLiteral("km"));
+        checkShown(1, 5, 10, "1.242742", "1.2427E+000");
         checkEdit1FocusedAndSelected();
         QVERIFY(recorder->boxes.isEmpty());
     }

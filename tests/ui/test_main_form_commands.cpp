@@ -3,6 +3,7 @@
 // offscreen platform. The every-unit window: test_all_units_form.cpp; the finder
 // popup: test_finder_popup.cpp.
 #include "ui/all_units_form.h"
+#include "ui/finder_popup.h"
 #include "ui_harness.h"
 
 #include <QAccessible>
@@ -343,6 +344,9 @@ private slots:
         row("a value, the measure shown", 1, 10, -1, "2.5", 1, 10, 3, "2.5", "402336");
         row("a value and a measure", 7, -1, -1, "3", 7, 0, 0, "3", "3");
         row("a row past the last: the measure", 1, 99, -1, "", 1, 0, 0, "1", "1");
+        // The unit the target already is: the measure's usual partner comes in,
+        // rather than cm → cm.
+        row("the target's own unit", 1, 3, -1, "", 1, 3, 5, "1", "1E-5"); // cm → km
     }
     void findUnitChoose() {
         QFETCH(int, measure);
@@ -364,6 +368,67 @@ private slots:
         QCOMPARE(selectedRow(form->ListBox2), to);
         QCOMPARE(form->Edit2->text(), general);
         checkEdit1FocusedAndSelected();
+        QVERIFY(recorder->boxes.isEmpty());
+    }
+
+    // The command line at start: a query, its first match chosen as in the finder;
+    // a conversion by measure code and labels; the finder on a query that finds
+    // nothing or that --find gives.
+    void startWith_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("code"); // then shown
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("general");
+        QTest::addColumn<QString>("finder"); // the finder's query; empty: no finder
+        const auto row = [](const char* name, QStringList arguments, int code, int from, int to,
+                            const char* input, const char* general, const char* finder) {
+            QTest::newRow(name) << arguments << code << from << to << QString::fromUtf8(input)
+                                << QString::fromUtf8(general) << QString::fromUtf8(finder);
+        };
+        const auto words = [](const char* text) {
+            return QString::fromUtf8(text).split(QLatin1Char(' '));
+        };
+        row("nothing", {}, 1, 0, 3, "1", "1E-7", "");
+        row("a query", {QStringLiteral("25평 m2")}, 2, 20, 6, "25", "82.64463", "");
+        row("a query in words", words("25평 m2"), 2, 20, 6, "25", "82.64463", "");
+        row("a single unit", {QStringLiteral("5평")}, 2, 20, 6, "5", "16.52893", "");
+        // Also in the measure shown: km's partner is km, so its second choice.
+        row("a unit of the measure shown", words("5 km"), 1, 5, 10, "5", "3.106856", "");
+        row("a pair without a value", words("psi를 kPa로"), 12, 16, 12, "1", "6.894757", "");
+        row("a value with a sign", words("-- -40 화씨 섭씨"), 15, 1, 0, "-40", "-40", "");
+        row("a conversion", words("--convert 12 psi kPa 3"), 12, 16, 12, "3", "20.68427", "");
+        row("nothing found", {QStringLiteral("firefox")}, 1, 0, 3, "1", "1E-7", "firefox");
+        row("the finder asked", words("--find 25평 m2"), 1, 0, 3, "1", "1E-7", "25평 m2");
+        row("a conversion of unknown units", words("--convert 2 nosuch m² 1"), 1, 0, 3, "1", "1E-7",
+            "nosuch m²");
+        row("a conversion of no measure", words("--convert 99 평 m² 1"), 1, 0, 3, "1", "1E-7",
+            "평 m²");
+    }
+    void startWith() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, code);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, input);
+        QFETCH(QString, general);
+        QFETCH(QString, finder);
+        start();
+        show(1, QStringLiteral("1"), 0, 3); // nm → cm
+        form->StartWith(arguments);
+        QCOMPARE(form->CurMeasure, code);
+        QCOMPARE(selectedRow(form->ListBox1), from);
+        QCOMPARE(selectedRow(form->ListBox2), to);
+        QCOMPARE(form->Edit1->text(), input);
+        QCOMPARE(form->Edit2->text(), general);
+        const bool finderShown = form->FinderPopup != nullptr && form->FinderPopup->isVisible();
+        QCOMPARE(finderShown, !finder.isEmpty());
+        if (finderShown) {
+            QCOMPARE(form->FinderPopup->FindEdit->text(), finder);
+            QTRY_VERIFY(form->FinderPopup->FindEdit->hasFocus());
+            form->FinderPopup->close();
+        }
         QVERIFY(recorder->boxes.isEmpty());
     }
 
