@@ -3,7 +3,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/partners.h"
 #include "engine/conversion.h"
-#include "engine/errors.h"
+#include "errors/errors.h"
 #include "engine/number_text.h"
 #include "finder/finder.h"
 
