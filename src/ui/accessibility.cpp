@@ -2,6 +2,9 @@
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -115,17 +118,26 @@ private:
 };
 
 const char* const ReadOnlyTextProperty = "telvaroAccessibleReadOnlyText";
+const char* const EditableTextProperty = "telvaroAccessibleEditableText";
 
-// A read-only line edit: the text interface over the field's text, selection and
-// caret; no editable text interface, no editable state.
-class ReadOnlyTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+// A line edit: the text interface over the field's text, selection and caret,
+// whose attribute runs cover the whole text (Qt's own presentation answers them
+// with empty runs, and Orca 43 then reads a line without its last character).
+// A read-only field has no editable text interface and no editable state; an
+// editable one both.
+class LineEditAccessible : public QAccessibleWidget,
+                           public QAccessibleTextInterface,
+                           public QAccessibleEditableTextInterface {
 public:
-    explicit ReadOnlyTextAccessible(QLineEdit* field)
-        : QAccessibleWidget(field, QAccessible::EditableText) {}
+    LineEditAccessible(QLineEdit* field, bool editable)
+        : QAccessibleWidget(field, QAccessible::EditableText), editable_(editable) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) {
             return static_cast<QAccessibleTextInterface*>(this);
+        }
+        if (type == QAccessible::EditableTextInterface && editable_) {
+            return static_cast<QAccessibleEditableTextInterface*>(this);
         }
         return QAccessibleWidget::interface_cast(type);
     }
@@ -137,8 +149,8 @@ public:
     }
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
-        state.readOnly = true;
-        state.editable = false;
+        state.readOnly = !editable_ || field()->isReadOnly();
+        state.editable = editable_ && !field()->isReadOnly();
         state.selectableText = true;
         return state;
     }
@@ -190,8 +202,23 @@ public:
         return {};
     }
 
+    // The editable text, as typing it would change it.
+    void deleteText(int start, int end) override { replaceText(start, end, QString()); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString& text) override {
+        if (field()->isReadOnly()) {
+            return;
+        }
+        const QString before = field()->text();
+        start = qBound(0, start, static_cast<int>(before.size()));
+        end = qBound(start, end, static_cast<int>(before.size()));
+        field()->setText(before.left(start) + text + before.mid(end));
+        field()->setCursorPosition(start + static_cast<int>(text.size()));
+    }
+
 private:
     QLineEdit* field() const { return static_cast<QLineEdit*>(widget()); }
+    bool editable_;
 };
 
 QAccessibleInterface* telvaroAccessible(const QString& className, QObject* object) {
@@ -204,9 +231,13 @@ QAccessibleInterface* telvaroAccessible(const QString& className, QObject* objec
     if (GroupMembers* members = membersOf(widget)) {
         return new GroupAccessible(widget, members);
     }
-    if (auto* field = qobject_cast<QLineEdit*>(widget);
-        field != nullptr && field->property(ReadOnlyTextProperty).toBool()) {
-        return new ReadOnlyTextAccessible(field);
+    if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+        if (field->property(ReadOnlyTextProperty).toBool()) {
+            return new LineEditAccessible(field, false);
+        }
+        if (field->property(EditableTextProperty).toBool()) {
+            return new LineEditAccessible(field, true);
+        }
     }
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         if (auto* group =
@@ -238,6 +269,29 @@ void forgetOtherInterface(QObject* object) {
 
 } // namespace
 
+void announceAsDescription(QWidget* widget, const QString& text) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    // Qt 6.4 sends a description change with the object itself where the new
+    // text belongs, and Orca 43 cannot speak that; the event goes out here as the
+    // AT-SPI bridge of a later Qt sends it, on Qt's own connection to the
+    // accessibility bus (named "a11y"), from the object's path. Drop this once Qt
+    // sends the text.
+    const QDBusConnection bus(QStringLiteral("a11y"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    if (!bus.isConnected() || accessible == nullptr) {
+        return;
+    }
+    QDBusMessage changed = QDBusMessage::createSignal(
+        QStringLiteral("/org/a11y/atspi/accessible/") +
+            QString::number(QAccessible::uniqueId(accessible)),
+        QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("PropertyChange"));
+    changed << QStringLiteral("accessible-description") << 0 << 0
+            << QVariant::fromValue(QDBusVariant(text)) << QVariant::fromValue(QVariantMap());
+    bus.send(changed);
+}
+
 void presentAsGroup(QWidget* container, QAccessible::Role role, const QList<QWidget*>& members) {
     installFactory();
     container->setProperty(MembersProperty, QVariant::fromValue(static_cast<QObject*>(
@@ -255,7 +309,13 @@ void presentAsGroup(QWidget* container, QAccessible::Role role, const QList<QWid
 void presentAsReadOnlyText(QLineEdit* field) {
     installFactory();
     field->setProperty(ReadOnlyTextProperty, true);
-    forgetOtherInterface<ReadOnlyTextAccessible>(field);
+    forgetOtherInterface<LineEditAccessible>(field);
+}
+
+void presentAsEditableText(QLineEdit* field) {
+    installFactory();
+    field->setProperty(EditableTextProperty, true);
+    forgetOtherInterface<LineEditAccessible>(field);
 }
 
 } // namespace telvaro

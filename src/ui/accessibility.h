@@ -1,11 +1,13 @@
 // How assistive technology (a screen reader, through Qt's accessibility bridge)
 // meets widgets that Qt's own presentation gets wrong: a frame drawn around
-// buttons that are its siblings becomes a group holding them, and a read-only
-// field reads as text that cannot be edited.
+// buttons that are its siblings becomes a group holding them, a read-only field
+// reads as text that cannot be edited, an input field reads whole, and a new
+// result is said at once.
 #pragma once
 
 #include <QAccessible>
 #include <QList>
+#include <QString>
 
 class QLineEdit;
 class QWidget;
@@ -22,5 +24,15 @@ void presentAsGroup(QWidget* container, QAccessible::Role role, const QList<QWid
 // read-only and, unlike Qt's own presentation of a line edit, not editable. Call
 // it once, right after the field is made read-only.
 void presentAsReadOnlyText(QLineEdit* field);
+
+// Presents an editable line edit as Qt does, but with text attribute runs that
+// cover its whole text, so that a screen reader reads all of it. Call it once,
+// right after the field is made.
+void presentAsEditableText(QLineEdit* field);
+
+// Says text to a screen reader whose point of focus is widget, at once, as a new
+// accessible description of it; the widget's own description is left as it is.
+// Nothing is said while no screen reader listens.
+void announceAsDescription(QWidget* widget, const QString& text);
 
 } // namespace telvaro

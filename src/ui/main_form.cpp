@@ -183,6 +183,7 @@ void TForm1::createControls() {
     Label2 =
         makeLabel(Panel2, "Label2", QStringLiteral("변환후의 값"), {176, 5, 87, 15}, labelFont);
     Edit1 = makeEdit(Panel2, "Edit1", {8, 22, 161, 23}, Label1->text());
+    presentAsEditableText(Edit1);
     Edit2 = makeEdit(Panel2, "Edit2", {176, 21, 161, 23}, Label2->text());
     // Edit3 belongs to the window itself and lies over the lower right of
     // Panel2, directly below Edit2.
@@ -531,6 +532,13 @@ void TForm1::resultsShownFor(const QString& reading) {
         QAccessible::updateAccessibility(&changed);
     } else {
         Edit1->setAccessibleDescription(reading);
+    }
+    // Said at once while the input has the focus; a command that moves the focus
+    // into it afterwards has the new description read with the field instead.
+    const QString spoken = spokenPrefix_ + reading;
+    spokenPrefix_.clear();
+    if (!reading.isEmpty() && !focusReturning_ && QApplication::focusWidget() == Edit1) {
+        announceAsDescription(Edit1, spoken);
     }
 }
 

@@ -46,6 +46,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 class TForm1 : public QMainWindow {
@@ -211,6 +213,8 @@ private:
     bool activated_ = false;        // the first showing has run FormActivate
     QString convertedText_;         // Edit1's text when the results were shown
     bool conversionFailed_ = false; // the last conversion failed: the results are old
+    QString spokenPrefix_;          // said before the next result: the unit a step chose
+    bool focusReturning_ = false;   // a closed dialog gives the input its focus back
     QPalette resultPalette_;        // the results' colours while current
     bool placed_ = false;
 };
