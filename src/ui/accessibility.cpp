@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 
@@ -268,6 +269,26 @@ void forgetOtherInterface(QObject* object) {
 }
 
 } // namespace
+
+void TAccessibleList::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (hasFocus()) {
+        QListWidget::currentChanged(current, previous);
+    } else {
+        QAbstractItemView::currentChanged(current, previous);
+    }
+}
+
+void TAccessibleList::focusInEvent(QFocusEvent* event) {
+    QListWidget::focusInEvent(event);
+    // The focus is on the current row, once the list's own focus has been told.
+    QTimer::singleShot(0, this, [this] {
+        if (QAccessible::isActive() && hasFocus() && currentRow() >= 0) {
+            QAccessibleEvent focused(this, QAccessible::Focus);
+            focused.setChild(currentRow());
+            QAccessible::updateAccessibility(&focused);
+        }
+    });
+}
 
 void announceAsDescription(QWidget* widget, const QString& text) {
     if (!QAccessible::isActive()) {

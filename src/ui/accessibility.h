@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QList>
+#include <QListWidget>
 #include <QString>
 
 class QLineEdit;
@@ -29,6 +30,21 @@ void presentAsReadOnlyText(QLineEdit* field);
 // cover its whole text, so that a screen reader reads all of it. Call it once,
 // right after the field is made.
 void presentAsEditableText(QLineEdit* field);
+
+// A list as a screen reader should meet it: with the focus it is read with its
+// current row, and a row the program makes current while the list has no focus
+// is not told as focused. (Qt 6.4 tells a screen reader that a list's new current
+// row has the focus also when the list has none, and Orca 43 then follows it away
+// from the widget that has the keyboard; the override can go once Qt checks.)
+// Without a Q_OBJECT of its own it reads as a QListWidget everywhere.
+class TAccessibleList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void focusInEvent(QFocusEvent* event) override;
+};
 
 // Says text to a screen reader whose point of focus is widget, at once, as a new
 // accessible description of it; the widget's own description is left as it is.

@@ -2,6 +2,7 @@
 // input field and the two result fields, and the menu bar.
 #pragma once
 
+#include "accessibility.h"
 #include "catalogue/catalogue.h"
 #include "engine/extended.h"
 #include "favourites_state.h"
@@ -32,7 +33,7 @@ class TFinderPopup;
 // selection made by the user: a press on a row (also the row already selected)
 // and every change of the row by dragging or by keyboard; never for a selection
 // made by the program.
-class TUnitListBox : public QListWidget {
+class TUnitListBox : public TAccessibleList {
     Q_OBJECT
 public:
     explicit TUnitListBox(QWidget* parent);
@@ -46,8 +47,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
-    void focusInEvent(QFocusEvent* event) override;
 };
 
 class TForm1 : public QMainWindow {
@@ -215,6 +214,7 @@ private:
     bool conversionFailed_ = false; // the last conversion failed: the results are old
     QString spokenPrefix_;          // said before the next result: the unit a step chose
     bool focusReturning_ = false;   // a closed dialog gives the input its focus back
+    bool prefixDescribed_ = false;  // the unit goes into the input's description too
     QPalette resultPalette_;        // the results' colours while current
     bool placed_ = false;
 };

@@ -3,17 +3,15 @@
 #include "form_builders.h"
 #include "main_form.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QTimer>
 
 namespace telvaro {
 
 // --- TUnitListBox ------------------------------------------------------------
 
-TUnitListBox::TUnitListBox(QWidget* parent) : QListWidget(parent) {
+TUnitListBox::TUnitListBox(QWidget* parent) : TAccessibleList(parent) {
     setSingleSelectionRows(this);
 }
 
@@ -50,31 +48,6 @@ void TUnitListBox::keyPressEvent(QKeyEvent* event) {
     if (currentRow() != before) {
         emit userSelected();
     }
-}
-
-void TUnitListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    // Qt 6.4 tells a screen reader that the new current row has the focus also
-    // when the list has none (a unit command moves the row while the input keeps
-    // the focus), and Orca 43 then follows it into the list. Without the focus the
-    // row changes without that news; drop this once Qt checks the focus itself.
-    if (hasFocus()) {
-        QListWidget::currentChanged(current, previous);
-    } else {
-        QAbstractItemView::currentChanged(current, previous);
-    }
-}
-
-void TUnitListBox::focusInEvent(QFocusEvent* event) {
-    QListWidget::focusInEvent(event);
-    // The list with the focus is read with its current unit: the focus is on
-    // that row, once the list's own focus has been told.
-    QTimer::singleShot(0, this, [this] {
-        if (QAccessible::isActive() && hasFocus() && currentRow() >= 0) {
-            QAccessibleEvent focused(this, QAccessible::Focus);
-            focused.setChild(currentRow());
-            QAccessible::updateAccessibility(&focused);
-        }
-    });
 }
 
 // --- SelectAllOnClick --------------------------------------------------------

@@ -175,18 +175,31 @@ def run_checks(s):
     s.step("every unit: chosen", keys=["Return"], once=["= 0.002520822 정보"])
     s.step("to the measure buttons", keys=["Tab", "Tab", "Tab", "Tab"], hear=[], locus=None)
     s.step("measure button", keys=["space"], hear=["= "])
-    s.step("target list", keys=["shift+Tab", "shift+Tab"], hear=["변환후의 단위", "nm"],
+    s.step("target list", keys=["shift+Tab"], hear=["변환후의 단위", "nm"],
            locus="[list item | nm]")
-    s.step("target list: next unit", keys=["Down"], hear=["μm"], once=["= 25000 nm"])
+    s.step("target list: next unit", keys=["Down"], once=["μm, = 0.025 μm"])
+    s.step("source list", keys=["shift+Tab", "shift+Tab"], hear=["변환전의 단위", "nm"],
+           locus="[list item | nm]")
+    s.step("source list: next unit", keys=["Down"], once=["μm, = 25 μm"])
     s.step("error", typed="abc", keys=["Return"],
            hear=["'abc' is not a valid floating point value"], locus="[push button | OK]")
     s.step("error closed", keys=["Return"], hear=["abc"])
     s.step("stale results", keys=["Tab"], hear=["이전 값 25의 결과입니다"],
            locus="[text | 변환후의 값]")
     s.step("input read whole", keys=["shift+Tab"], hear=["abc"])
-    s.step("about box", keys=["alt+h", "Up", "Return"], hear=["Telvaro Version"], locus=None)
+    s.step("about box", keys=["alt+h", "Up", "Return"], hear=["Telvaro Version 1.20 beta II", "2000. 12. 2.", "아무런 보증 없이 제공됩니다"],
+           locus="[push button | 확인]")
     s.step("about box closed", keys=["Return"], hear=["변환전의 값"])
-    s.step("favourites dialog", keys=["alt+f", "Return"], hear=[], locus=None)
+    s.step("favourites dialog", keys=["alt+f", "Return"], hear=["자주 사용하는 도량형 선택"],
+           locus="[push button | 확인]")
+    s.step("favourites: measure list", keys=["Tab", "Tab"], hear=["도량형 목록", "길이"],
+           locus="[list item | 길이]")
+    s.step("favourites: next measure", keys=["Down"], hear=["면적"], locus="[list item | 면적]")
+    s.step("favourites: to 선택", keys=["Tab", "Tab"], hear=["선택"], locus=None)
+    s.step("favourites: added", keys=["space"], once=["면적, 선택된 도량형 1개"], locus=None)
+    s.step("favourites: chosen list", keys=["shift+Tab"], hear=["선택된 도량형", "면적"],
+           locus="[list item | 면적]")
+    s.step("favourites: cancelled", keys=["Escape"], hear=["변환전의 값"])
 
 
 if __name__ == "__main__":

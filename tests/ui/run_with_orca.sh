@@ -3,7 +3,8 @@
 # program: Xvfb with openbox, a D-Bus session with the AT-SPI bus, Orca with its
 # debug log, speech-dispatcher with espeak-ng speaking into a file. Everything
 # lives in a folder of its own (home, settings, runtime, the Korean locale) that is
-# removed afterwards; nothing of the user's is read or changed.
+# removed afterwards; nothing of the user's is read or changed. The command is
+# stopped after TELVARO_ORCA_TIMEOUT seconds (600 unless set).
 #
 #   run_with_orca.sh COMMAND [ARGUMENT...]
 #
@@ -109,7 +110,7 @@ done
 status=0
 dbus-run-session -- bash -c '
     set -u
-    root=$1; shift
+    root=$1 limit=$2; shift 2
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$root/at-spi.log" 2>&1 &
     launcher=$!
     openbox --sm-disable --config-file "$root/openbox.xml" >"$root/openbox.log" 2>&1 &
@@ -128,12 +129,12 @@ dbus-run-session -- bash -c '
         sleep 0.1
     done
     status=0
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@" || status=$?
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 timeout --kill-after=10 "$limit" "$@" || status=$?
     kill $orca 2>/dev/null; wait $orca 2>/dev/null
     spd-say -S 2>/dev/null || true
     kill $wm $launcher 2>/dev/null
     exit $status
-' sh "$root" "$@" || status=$?
+' sh "$root" "${TELVARO_ORCA_TIMEOUT:-600}" "$@" || status=$?
 kill "$xvfb" 2>/dev/null || true
 wait "$xvfb" 2>/dev/null || true
 exit $status
