@@ -8,6 +8,11 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
@@ -222,6 +227,133 @@ private:
     bool editable_;
 };
 
+const char* const DocumentProperty = "telvaroAccessibleDocument";
+
+// A read-only text view read as a document: one character of text per position
+// of the document's cursor, so that offsets and the caret agree.
+class DocumentAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit DocumentAccessible(QTextEdit* view) : QAccessibleWidget(view, QAccessible::Document) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.editable = false;
+        state.multiLine = true;
+        state.selectableText = true;
+        return state;
+    }
+
+    // The document's text with its marks of paragraphs, lines, tables and
+    // frames as line ends and an object (a picture) as a space.
+    QString readable() const {
+        QString text = view()->document()->toRawText();
+        for (QChar& c : text) {
+            switch (c.unicode()) {
+            case 0x2029: // paragraph separator
+            case 0x2028: // line separator
+            case 0xFDD0: // start of a frame or table cell
+            case 0xFDD1: // end of a frame
+                c = QLatin1Char('\n');
+                break;
+            case 0xFFFC: // an object
+            case 0x00A0: // no-break space
+                c = QLatin1Char(' ');
+                break;
+            default:
+                break;
+            }
+        }
+        // The document ends with a paragraph separator of its own, no text.
+        if (text.endsWith(QLatin1Char('\n'))) {
+            text.chop(1);
+        }
+        return text;
+    }
+
+    void selection(int index, int* start, int* end) const override {
+        *start = *end = 0;
+        const QTextCursor cursor = view()->textCursor();
+        if (index == 0 && cursor.hasSelection()) {
+            *start = cursor.selectionStart();
+            *end = cursor.selectionEnd();
+        }
+    }
+    int selectionCount() const override { return view()->textCursor().hasSelection() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override {
+        QTextCursor cursor = view()->textCursor();
+        cursor.clearSelection();
+        view()->setTextCursor(cursor);
+    }
+    void setSelection(int, int start, int end) override {
+        QTextCursor cursor = view()->textCursor();
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        view()->setTextCursor(cursor);
+    }
+    int cursorPosition() const override { return view()->textCursor().position(); }
+    void setCursorPosition(int position) override {
+        QTextCursor cursor = view()->textCursor();
+        cursor.setPosition(qBound(0, position, characterCount()));
+        view()->setTextCursor(cursor);
+    }
+    QString text(int start, int end) const override { return readable().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(readable().size()); }
+    QRect characterRect(int offset) const override {
+        QTextCursor cursor(view()->document());
+        cursor.setPosition(qBound(0, offset, characterCount()));
+        const QRect rect = view()->cursorRect(cursor);
+        return QRect(view()->viewport()->mapToGlobal(rect.topLeft()), rect.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return view()->cursorForPosition(view()->viewport()->mapFromGlobal(point)).position();
+    }
+    void scrollToSubstring(int start, int) override {
+        setCursorPosition(start);
+        view()->ensureCursorVisible();
+    }
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+    // A line is a line as laid out in the view; the other units as Qt counts them.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                         int* end) const override {
+        if (type != QAccessible::LineBoundary) {
+            return QAccessibleTextInterface::textAtOffset(offset, type, start, end);
+        }
+        QTextCursor cursor(view()->document());
+        cursor.setPosition(qBound(0, offset, characterCount()));
+        // A cursor on its own knows no layout: the view's lines are those of its
+        // block's layout.
+        const QTextBlock block = cursor.block();
+        const QTextLayout* layout = block.layout();
+        const int inBlock = cursor.position() - block.position();
+        *start = block.position();
+        *end = block.position() + block.length() - 1;
+        if (layout != nullptr && layout->lineCount() > 0) {
+            const QTextLine line = layout->lineForTextPosition(qMax(0, inBlock));
+            if (line.isValid()) {
+                *start = block.position() + line.textStart();
+                *end = *start + line.textLength();
+            }
+        }
+        *end = qMin(*end, characterCount());
+        return text(*start, *end);
+    }
+
+private:
+    QTextEdit* view() const { return static_cast<QTextEdit*>(widget()); }
+};
+
 QAccessibleInterface* telvaroAccessible(const QString& className, QObject* object) {
     // Only for the object's own class: the factories are asked for each of its
     // base classes in turn.
@@ -229,6 +361,11 @@ QAccessibleInterface* telvaroAccessible(const QString& className, QObject* objec
         return nullptr;
     }
     auto* widget = static_cast<QWidget*>(object);
+    if (widget->property(DocumentProperty).toBool()) {
+        if (auto* view = qobject_cast<QTextEdit*>(widget)) {
+            return new DocumentAccessible(view);
+        }
+    }
     if (GroupMembers* members = membersOf(widget)) {
         return new GroupAccessible(widget, members);
     }
@@ -331,6 +468,12 @@ void presentAsReadOnlyText(QLineEdit* field) {
     installFactory();
     field->setProperty(ReadOnlyTextProperty, true);
     forgetOtherInterface<LineEditAccessible>(field);
+}
+
+void presentAsDocument(QTextEdit* view) {
+    installFactory();
+    view->setProperty(DocumentProperty, true);
+    forgetOtherInterface<DocumentAccessible>(view);
 }
 
 void presentAsEditableText(QLineEdit* field) {

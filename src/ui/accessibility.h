@@ -11,6 +11,7 @@
 #include <QString>
 
 class QLineEdit;
+class QTextEdit;
 class QWidget;
 
 namespace telvaro {
@@ -30,6 +31,12 @@ void presentAsReadOnlyText(QLineEdit* field);
 // cover its whole text, so that a screen reader reads all of it. Call it once,
 // right after the field is made.
 void presentAsEditableText(QLineEdit* field);
+
+// Presents a read-only text view as a document: its text as it reads, the marks
+// Qt keeps in a document's text for tables and frames read as line ends, lines as
+// laid out on the screen, the caret and selection of the view. Call it once,
+// right after the view is made.
+void presentAsDocument(QTextEdit* view);
 
 // A list as a screen reader should meet it: with the focus it is read with its
 // current row, and a row the program makes current while the list has no focus

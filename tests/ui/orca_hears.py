@@ -23,6 +23,8 @@ QUIET = 1.2        # seconds without a new utterance: Orca has finished
 LONGEST = 12.0     # seconds one step may take at most
 
 INPUT = "[text | 변환전의 값]"
+# What Qt keeps in a document's text for frames, tables and pictures.
+MARKERS = ["\ufdd0", "\ufdd1", "\ufffc", "\u2029"]
 
 
 class Log:
@@ -146,7 +148,11 @@ def main():
     session.log.offset = 0
     window = subprocess.Popen([copy])
     try:
-        run_checks(session)
+        if os.environ.get("TELVARO_ORCA_ONLY") == "help":
+            session.step("window shown", hear=["변환전의 값"], fresh=False)
+        else:
+            run_checks(session)
+        help_checks(session)
     finally:
         window.terminate()
         try:
@@ -201,6 +207,19 @@ def run_checks(s):
            locus="[list item | 면적]")
     s.step("favourites: cancelled", keys=["Escape"], hear=["변환전의 값"])
 
+
+def help_checks(s):
+    s.step("help", keys=["F1"], hear=["Telvaro 도움말"], locus="[push button | 목차]")
+    s.step("help: the document", keys=["Tab", "Tab"], hear=["도움말 내용 read only 문서"],
+           not_hear=MARKERS,
+           locus="[document frame | 도움말 내용]")
+    s.step("help: next line", keys=["Down"], hear=["버전 1.20 beta II"], not_hear=MARKERS,
+           locus="[document frame | 도움말 내용]")
+    s.step("help: next line", keys=["Down"], hear=["목차"], not_hear=MARKERS,
+           locus="[document frame | 도움말 내용]")
+    s.step("help: next heading", keys=["h"], hear=["제목 2"], locus="[document frame | 도움말 내용]")
+    s.step("help: next link", keys=["Tab"], hear=["링크"], locus="[document frame | 도움말 내용]")
+    s.step("help closed", keys=["Escape"], hear=["변환전의 값"])
 
 if __name__ == "__main__":
     sys.exit(main())

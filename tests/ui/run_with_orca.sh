@@ -130,8 +130,16 @@ dbus-run-session -- bash -c '
     done
     status=0
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 timeout --kill-after=10 "$limit" "$@" || status=$?
-    kill $orca 2>/dev/null; wait $orca 2>/dev/null
-    spd-say -S 2>/dev/null || true
+    # Orca may hang on its way out: a few seconds, then it is stopped.
+    kill $orca 2>/dev/null
+    for _ in $(seq 50); do
+        kill -0 $orca 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -9 $orca 2>/dev/null; wait $orca 2>/dev/null
+    # The speech server Orca started for itself, by the pid it left.
+    pidfile="$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid"
+    [ -s "$pidfile" ] && kill "$(cat "$pidfile")" 2>/dev/null
     kill $wm $launcher 2>/dev/null
     exit $status
 ' sh "$root" "${TELVARO_ORCA_TIMEOUT:-600}" "$@" || status=$?
