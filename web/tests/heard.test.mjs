@@ -157,3 +157,48 @@ test('reading and Tab order follow the layout at each width, with a skip link to
   expect(firstConverter).toBeGreaterThan(0);
   expect(stops.indexOf('PnlCategory') < 0 || stops.indexOf('PnlCategory') > firstConverter).toBe(true);
 });
+
+test('keyboard alone, heard: a measure, a value, Enter, a unit, the finder, each said by the live region', async ({ page }) => {
+  await page.setViewportSize(Wide);
+  await openPage(page);
+  const c = controls(page);
+  const region = status(page);
+  await expect(c.input).toBeFocused();
+
+  // From the top: the skip link, the commands, then the measure panel as drawn.
+  await fromTheTop(page);
+  let stops = 0;
+  while (!(await page.evaluate(() => document.activeElement.dataset?.code === '2'))) {
+    await page.keyboard.press('Tab');
+    expect(++stops, 'Tab reaches 면적 before the converter').toBeLessThan(30);
+    expect(await page.evaluate(() => document.activeElement.closest('#converter') === null)).toBe(true);
+  }
+  await page.keyboard.press('Enter');
+  await expect(c.title).toHaveText('면적');
+  await expect(c.input).toBeFocused();
+  await expect(region).toHaveText(/^= \S+ \S+$/, { timeout: 300 });
+
+  await page.keyboard.type('25');
+  await page.keyboard.press('Enter');
+  const first = await c.to.locator('option:checked').textContent();
+  await expect(region).toHaveText(`= ${await c.general.inputValue()} ${first}`, { timeout: 300 });
+
+  await page.keyboard.press('Shift+Tab'); // back through the converter to the target list
+  while (!(await c.to.evaluate((list) => list === document.activeElement))) {
+    await page.keyboard.press('Tab');
+  }
+  await page.keyboard.press('ArrowDown');
+  const second = await c.to.locator('option:checked').textContent();
+  expect(second).not.toBe(first);
+  await expect(region).toHaveText(`= ${await c.general.inputValue()} ${second}`, { timeout: 300 });
+
+  await page.keyboard.press('Control+K');
+  await page.keyboard.insertText('25평');
+  await expect(page.locator('#FindCount')).toHaveText(/개를 찾았습니다\.$/);
+  await page.keyboard.press('Enter');
+  // The same measure: the target the user chose stays.
+  await expect(c.from.locator('option:checked')).toHaveText('평');
+  await expect(c.to.locator('option:checked')).toHaveText(second);
+  await expect(region).toHaveText(`= ${await c.general.inputValue()} ${second}`, { timeout: 300 });
+  await expect(c.input).toBeFocused();
+});
