@@ -187,6 +187,9 @@ def run_checks(s):
     s.step("source list", keys=["shift+Tab", "shift+Tab"], hear=["변환전의 단위", "nm"],
            locus="[list item | nm]")
     s.step("source list: next unit", keys=["Down"], once=["μm, = 25 μm"])
+    s.step("last favourites button", keys=["shift+Tab", "shift+Tab", "shift+Tab"],
+           hear=["푸쉬 단추"], locus=None)
+    s.step("favourites button", keys=["space"], once=["= "])
     s.step("error", typed="abc", keys=["Return"],
            hear=["'abc' is not a valid floating point value"], locus="[push button | OK]")
     s.step("error closed", keys=["Return"], hear=["abc"])

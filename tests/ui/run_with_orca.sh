@@ -98,15 +98,19 @@ cat >"$root/openbox.xml" <<'OPENBOX'
 </openbox_config>
 OPENBOX
 
-display_number=$((100 + RANDOM % 800))
-while [ -e "/tmp/.X11-unix/X$display_number" ]; do display_number=$((display_number + 1)); done
-export DISPLAY=":$display_number"
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$root/xvfb.log" 2>&1 &
+# A display of its own, its number chosen by the X server.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$root/display" >"$root/xvfb.log" 2>&1 &
 xvfb=$!
-for _ in $(seq 50); do
-    xdotool getmouselocation >/dev/null 2>&1 && break
+for _ in $(seq 100); do
+    [ -s "$root/display" ] && break
     sleep 0.1
 done
+if [ ! -s "$root/display" ]; then
+    echo "Xvfb did not start" >&2
+    kill "$xvfb" 2>/dev/null
+    exit 1
+fi
+export DISPLAY=":$(head -n 1 "$root/display")"
 status=0
 dbus-run-session -- bash -c '
     set -u
