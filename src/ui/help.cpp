@@ -21,6 +21,7 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -264,6 +265,21 @@ THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
             HelpBrowser->scrollToAnchor(contentsTopic);
         }
     });
+    // After a link, 뒤로 or 목차 the caret stands at the top of what is shown, so
+    // that the arrow keys read on from the topic, and the topic's first line is
+    // said to a screen reader.
+    const auto caretToShownTopic = [this] {
+        QTimer::singleShot(0, HelpBrowser, [browser = HelpBrowser] {
+            QTextCursor cursor = browser->cursorForPosition(QPoint(0, 0));
+            cursor.movePosition(QTextCursor::StartOfBlock);
+            browser->setTextCursor(cursor);
+            if (browser->hasFocus()) {
+                announceAsDescription(browser, cursor.block().text().trimmed());
+            }
+        });
+    };
+    connect(HelpBrowser, &QTextBrowser::sourceChanged, this, caretToShownTopic);
+    connect(BtnContents, &QPushButton::clicked, this, caretToShownTopic);
     connect(BtnBack, &QPushButton::clicked, HelpBrowser, &QTextBrowser::backward);
     connect(HelpBrowser, &QTextBrowser::backwardAvailable, BtnBack, &QPushButton::setEnabled);
     connect(BtnClose, &QPushButton::clicked, this, &QWidget::close);

@@ -213,15 +213,19 @@ def run_checks(s):
 
 def help_checks(s):
     s.step("help", keys=["F1"], hear=["Telvaro 도움말"], locus="[push button | 목차]")
-    s.step("help: the document", keys=["Tab", "Tab"], hear=["도움말 내용 read only 문서"],
+    s.step("help: the document", keys=["Tab", "Tab"], hear=["도움말 내용 read only 문서", "목차"],
            not_hear=MARKERS,
            locus="[document frame | 도움말 내용]")
-    s.step("help: next line", keys=["Down"], hear=["버전 1.20 beta II"], not_hear=MARKERS,
+    s.step("help: next line", keys=["Down"], hear=["이 프로그램은"], not_hear=MARKERS,
            locus="[document frame | 도움말 내용]")
-    s.step("help: next line", keys=["Down"], hear=["목차"], not_hear=MARKERS,
+    s.step("help: next line", keys=["Down"], hear=["도량형 고르기"], not_hear=MARKERS,
            locus="[document frame | 도움말 내용]")
     s.step("help: next heading", keys=["h"], hear=["제목 2"], locus="[document frame | 도움말 내용]")
     s.step("help: next link", keys=["Tab"], hear=["링크"], locus="[document frame | 도움말 내용]")
+    s.step("help: the link followed", keys=["Return"], hear=["이 프로그램은"],
+           locus="[document frame | 도움말 내용]")
+    s.step("help: the topic read on", keys=["Down"], hear=[], not_hear=["이 프로그램은"],
+           locus="[document frame | 도움말 내용]")
     s.step("help closed", keys=["Escape"], hear=["변환전의 값"])
 
 if __name__ == "__main__":

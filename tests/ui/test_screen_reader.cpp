@@ -133,9 +133,9 @@ private slots:
     // and a caret the arrow keys move.
     void helpReadsAsADocument() {
         QPointer<THelpWindow> window = new THelpWindow(nullptr);
-        QVERIFY(window->openTopic(
-            QCoreApplication::applicationDirPath() + QStringLiteral("/telvaro.hlp"),
-            QStringLiteral("HLPCONTENT")));
+        QVERIFY(window->openTopic(QCoreApplication::applicationDirPath() +
+                                      QStringLiteral("/telvaro.hlp"),
+                                  QStringLiteral("HLPCONTENT")));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QTextBrowser* browser = window->HelpBrowser;
@@ -182,7 +182,8 @@ private slots:
     // reader would leave that label out.
     void aboutBoxReadsItsLabels() {
         TAboutBox box(nullptr);
-        for (QWidget* panel : {static_cast<QWidget*>(box.Panel1), static_cast<QWidget*>(box.Bevel1)}) {
+        for (QWidget* panel :
+             {static_cast<QWidget*>(box.Panel1), static_cast<QWidget*>(box.Bevel1)}) {
             QVERIFY(!panel->accessibleName().isEmpty());
             for (QLabel* label : panel->findChildren<QLabel*>()) {
                 QVERIFY2(panel->accessibleName() != label->accessibleName(),
