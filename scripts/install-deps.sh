@@ -34,6 +34,8 @@ if [ "${1:-}" != --build ] && [ "${1:-}" != --web ]; then
         openbox x11-utils                         # window placement under a window manager
         weston                                    # the windows under a Wayland compositor
         at-spi2-core dbus-daemon dbus-bin         # the accessibility bus of screen readers
+        orca speech-dispatcher espeak-ng          # the screen reader the window is heard with
+        speech-dispatcher-espeak-ng
         g++-aarch64-linux-gnu qemu-user-static    # the arm64 build and its tests
         libmpfr-dev:arm64 libgtest-dev:arm64      # (arm64 packages through multiarch)
         libutf8proc-dev:arm64

@@ -14,12 +14,14 @@ scripts/install-deps.sh
 jobs=$(nproc)
 # The window placement and key tests run under Xvfb and openbox, the Wayland test
 # under a headless weston, the accessibility events on an AT-SPI bus, the search
-# in a headless GNOME Shell; here none may be skipped.
+# in a headless GNOME Shell, the window under the screen reader Orca; here none
+# may be skipped.
 export TELVARO_REQUIRE_WINDOW_MANAGER=1
 export TELVARO_REQUIRE_WAYLAND=1
 export TELVARO_REQUIRE_ACCESSIBILITY=1
 # The search in a headless GNOME Shell of its own (tests/search/gnome_shell_e2e.sh).
 export TELVARO_REQUIRE_GNOME_SHELL=1
+export TELVARO_REQUIRE_ORCA=1
 fuzz_seconds=${TELVARO_FUZZ_SECONDS:-60}
 
 echo "== formatting"
@@ -29,6 +31,10 @@ echo "== tests"
 CXX=g++ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTELVARO_BUILD_BENCH=ON
 cmake --build build/test
 ctest --test-dir build/test --output-on-failure -j "$jobs"
+
+echo "== heard by a screen reader"
+# The window under Orca: what a blind user hears after each command.
+tests/ui/run_with_orca.sh python3 tests/ui/orca_hears.py build/test/bin/telvaro
 
 echo "== web core"
 # The core as WebAssembly, against the telvaro-cli just built, byte for byte.

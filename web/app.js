@@ -52,7 +52,32 @@ function showResult(general, scientific) {
   Edit3.value = scientific;
 }
 
-function convertCurrentMeasure() {
+// What a screen reader hears of a conversion, in the polite live region
+// ResultStatus: the result with its unit ("= 82.64463 m²"), once typing has
+// paused, at once after any other action; an error is said by Message instead.
+const ResultStatus = $('ResultStatus');
+const TypingPause = 500; // milliseconds
+let resultTimer = 0;
+
+function announceResult(after) {
+  clearTimeout(resultTimer);
+  const target = ListBox2.options[ListBox2.selectedIndex];
+  const text = Edit2.value === '' ? '' : `= ${Edit2.value}${target ? ` ${target.text}` : ''}`;
+  const say = () => {
+    // The same text again is a new announcement, not an unchanged region.
+    ResultStatus.textContent = '';
+    requestAnimationFrame(() => {
+      ResultStatus.textContent = text;
+    });
+  };
+  if (after > 0) {
+    resultTimer = setTimeout(say, after);
+  } else {
+    say();
+  }
+}
+
+function convertCurrentMeasure(announceAfter = 0) {
   if (!telvaro || !measures.has(CurMeasure)) {
     return;
   }
@@ -62,8 +87,13 @@ function convertCurrentMeasure() {
     showResult(result.general, result.scientific);
     Message.textContent = '';
     Edit1.removeAttribute('aria-invalid');
+    if (document.documentElement.dataset.ready) {
+      announceResult(typeof announceAfter === 'number' ? announceAfter : 0);
+    }
   } catch (error) {
     showResult('', '');
+    clearTimeout(resultTimer);
+    ResultStatus.textContent = '';
     Message.textContent = messageOf(error);
     Edit1.setAttribute('aria-invalid', 'true');
   }
@@ -552,7 +582,7 @@ document.addEventListener('keydown', (event) => {
   }
 });
 
-Edit1.addEventListener('input', convertCurrentMeasure);
+Edit1.addEventListener('input', () => convertCurrentMeasure(TypingPause));
 Edit1.addEventListener('keydown', (event) => {
   if (event.key === 'Enter' && !event.isComposing) {
     event.preventDefault();
@@ -571,6 +601,22 @@ $('N6').addEventListener('click', N6Click);
 $('MenuViewConstTable').addEventListener('click', () => openReferenceTable(true));
 $('MenuMagnitude').addEventListener('click', () => openReferenceTable(false));
 WideLists.addEventListener('change', updateListSize);
+
+// The reading and Tab order follows the layout: on a wide screen the measure
+// panel, the favourites and then the converter, as they stand from the left;
+// narrower, the converter first, as it stands on top.
+const WideLayout = window.matchMedia('(min-width: 1000px)');
+function updateReadingOrder() {
+  const sections = [$('converter'), $('Favourites'), $('PnlCategory')];
+  const main = sections[0].parentElement;
+  const focused = document.activeElement;
+  main.append(...(WideLayout.matches ? sections.reverse() : sections));
+  if (focused instanceof HTMLElement && focused !== document.activeElement) {
+    focused.focus();
+  }
+}
+WideLayout.addEventListener('change', updateReadingOrder);
+updateReadingOrder();
 
 // --- Start --------------------------------------------------------------------
 

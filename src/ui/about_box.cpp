@@ -97,8 +97,10 @@ TAboutBox::TAboutBox(QWidget* owner) : TFixedDialog(owner) {
     ProductName->setAccessibleName(ProductName->text());
     Label1->setAccessibleName(Label1->text());
     NoticeText->setAccessibleName(notice.join(QLatin1Char(' ')));
-    Panel1->setAccessibleName(ProductName->text());
-    Bevel1->setAccessibleName(NoticeText->accessibleName());
+    // The panels are named for what they hold, never after a label inside: a
+    // screen reader leaves out a label that reads as its panel's name.
+    Panel1->setAccessibleName(QStringLiteral("프로그램 정보"));
+    Bevel1->setAccessibleName(QStringLiteral("알림"));
 
     OKButton->setFocus();
     centreOnScreen(this);

@@ -1,5 +1,6 @@
 #include "help.h"
 
+#include "accessibility.h"
 #include "fonts.h"
 #include "screen_placement.h"
 
@@ -11,12 +12,16 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -135,6 +140,39 @@ bool isInsideFolder(const QString& realPath, const QString& folder) {
 
 } // namespace
 
+void THelpBrowser::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers others = event->modifiers() & ~Qt::ShiftModifier;
+    if (event->key() != Qt::Key_H || others != Qt::NoModifier) {
+        QTextBrowser::keyPressEvent(event);
+        return;
+    }
+    const bool forward = !(event->modifiers() & Qt::ShiftModifier);
+    QTextBlock block = textCursor().block();
+    for (block = forward ? block.next() : block.previous(); block.isValid();
+         block = forward ? block.next() : block.previous()) {
+        const int level = block.blockFormat().headingLevel();
+        if (level > 0 && !block.text().trimmed().isEmpty()) {
+            QTextCursor cursor(block);
+            setTextCursor(cursor);
+            ensureCursorVisible();
+            announceAsDescription(
+                this, QStringLiteral("제목 %1, %2").arg(level).arg(block.text().trimmed()));
+            return;
+        }
+    }
+    announceAsDescription(this, forward ? QStringLiteral("다음 제목이 없습니다")
+                                        : QStringLiteral("이전 제목이 없습니다"));
+}
+
+bool THelpBrowser::focusNextPrevChild(bool next) {
+    const bool moved = QTextBrowser::focusNextPrevChild(next);
+    const QTextCursor cursor = textCursor();
+    if (moved && hasFocus() && cursor.hasSelection() && cursor.charFormat().isAnchor()) {
+        announceAsDescription(this, QStringLiteral("링크, %1").arg(cursor.selectedText()));
+    }
+    return moved;
+}
+
 void THelpBrowser::setHelpFile(const QString& helpFile) {
     const QFileInfo info(helpFile);
     helpFile_ = QDir::cleanPath(info.absoluteFilePath());
@@ -208,6 +246,9 @@ THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     HelpBrowser->setAccessibleName(QStringLiteral("도움말 내용"));
     HelpBrowser->setFont(koreanFont(KoreanFont::Gulim, 14));
     HelpBrowser->setOpenExternalLinks(false);
+    // Read as a document: arrow keys move a caret through it line by line.
+    HelpBrowser->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    presentAsDocument(HelpBrowser);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(BtnContents);
@@ -224,6 +265,21 @@ THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
             HelpBrowser->scrollToAnchor(contentsTopic);
         }
     });
+    // After a link, 뒤로 or 목차 the caret stands at the top of what is shown, so
+    // that the arrow keys read on from the topic, and the topic's first line is
+    // said to a screen reader.
+    const auto caretToShownTopic = [this] {
+        QTimer::singleShot(0, HelpBrowser, [browser = HelpBrowser] {
+            QTextCursor cursor = browser->cursorForPosition(QPoint(0, 0));
+            cursor.movePosition(QTextCursor::StartOfBlock);
+            browser->setTextCursor(cursor);
+            if (browser->hasFocus()) {
+                announceAsDescription(browser, cursor.block().text().trimmed());
+            }
+        });
+    };
+    connect(HelpBrowser, &QTextBrowser::sourceChanged, this, caretToShownTopic);
+    connect(BtnContents, &QPushButton::clicked, this, caretToShownTopic);
     connect(BtnBack, &QPushButton::clicked, HelpBrowser, &QTextBrowser::backward);
     connect(HelpBrowser, &QTextBrowser::backwardAvailable, BtnBack, &QPushButton::setEnabled);
     connect(BtnClose, &QPushButton::clicked, this, &QWidget::close);

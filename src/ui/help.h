@@ -38,6 +38,13 @@ public:
 
     QVariant loadResource(int type, const QUrl& name) override;
 
+protected:
+    // H and Shift+H: the caret to the next or the previous heading, said to a
+    // screen reader with the heading's text.
+    void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab choose the next or previous link, said to a screen reader.
+    bool focusNextPrevChild(bool next) override;
+
 private:
     QString helpFile_; // absolute path, as given
     QString folder_;   // the real path of its folder

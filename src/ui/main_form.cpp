@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <algorithm>
 #include <initializer_list>
@@ -183,6 +184,7 @@ void TForm1::createControls() {
     Label2 =
         makeLabel(Panel2, "Label2", QStringLiteral("변환후의 값"), {176, 5, 87, 15}, labelFont);
     Edit1 = makeEdit(Panel2, "Edit1", {8, 22, 161, 23}, Label1->text());
+    presentAsEditableText(Edit1);
     Edit2 = makeEdit(Panel2, "Edit2", {176, 21, 161, 23}, Label2->text());
     // Edit3 belongs to the window itself and lies over the lower right of
     // Panel2, directly below Edit2.
@@ -210,7 +212,22 @@ void TForm1::createControls() {
     for (TUnitListBox* list : {ListBox1, ListBox2}) {
         list->setFont(listFont);
         list->setItemDelegate(new TUnitTextDelegate(list));
-        connectGuarded(list, &TUnitListBox::userSelected, this, &TForm1::ListBox1Click);
+        // A row the user chose is named before its result, in the description
+        // the input is read with when the focus comes back to it ("μm, = 25000
+        // nm"): the list itself is left before a screen reader can read the row.
+        QObject::connect(list, &TUnitListBox::userSelected, this, [this, list] {
+            guarded(this, [this, list] {
+                const QListWidgetItem* chosen = list->currentItem();
+                spokenPrefix_ =
+                    chosen != nullptr ? chosen->text() + QStringLiteral(", ") : QString();
+                prefixDescribed_ = true;
+                const QScopeGuard said([this] {
+                    spokenPrefix_.clear();
+                    prefixDescribed_ = false;
+                });
+                ListBox1Click();
+            });
+        });
     }
 
     connectGuarded(BitBtn1, &QPushButton::clicked, this, &TForm1::MenuCalculatorClick);
@@ -524,11 +541,20 @@ void TForm1::resultsShownFor(const QString& reading) {
     updateResultState();
     // What a screen reader on the input field announces: the new result, also
     // when it reads as the one before (a new description announces itself).
-    if (Edit1->accessibleDescription() == reading) {
+    const QString spoken = reading.isEmpty() ? reading : spokenPrefix_ + reading;
+    const QString description = prefixDescribed_ ? spoken : reading;
+    spokenPrefix_.clear();
+    prefixDescribed_ = false;
+    if (Edit1->accessibleDescription() == description) {
         QAccessibleEvent changed(Edit1, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&changed);
     } else {
-        Edit1->setAccessibleDescription(reading);
+        Edit1->setAccessibleDescription(description);
+    }
+    // Said at once while the input has the focus; a command that moves the focus
+    // into it afterwards has the new description read with the field instead.
+    if (!reading.isEmpty() && !focusReturning_ && QApplication::focusWidget() == Edit1) {
+        announceAsDescription(Edit1, spoken);
     }
 }
 

@@ -2,6 +2,7 @@
 // input field and the two result fields, and the menu bar.
 #pragma once
 
+#include "accessibility.h"
 #include "catalogue/catalogue.h"
 #include "engine/extended.h"
 #include "favourites_state.h"
@@ -33,7 +34,7 @@ class TFinderPopup;
 // selection made by the user: a press on a row (also the row already selected)
 // and every change of the row by dragging or by keyboard; never for a selection
 // made by the program.
-class TUnitListBox : public QListWidget {
+class TUnitListBox : public TAccessibleList {
     Q_OBJECT
 public:
     explicit TUnitListBox(QWidget* parent);
@@ -223,6 +224,9 @@ private:
     bool activated_ = false;        // the first showing has run FormActivate
     QString convertedText_;         // Edit1's text when the results were shown
     bool conversionFailed_ = false; // the last conversion failed: the results are old
+    QString spokenPrefix_;          // said before the next result: the unit a step chose
+    bool focusReturning_ = false;   // a closed dialog gives the input its focus back
+    bool prefixDescribed_ = false;  // the unit goes into the input's description too
     QPalette resultPalette_;        // the results' colours while current
     bool placed_ = false;
 };

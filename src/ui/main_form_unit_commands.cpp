@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <optional>
 #include <vector>
 
@@ -253,6 +254,9 @@ void TForm1::stepRow(QListWidget* list, int step) {
         return;
     }
     list->setCurrentRow(row);
+    // The unit moved to is said before its result: "μm, = 25000 nm".
+    spokenPrefix_ = list->item(row)->text() + QStringLiteral(", ");
+    const QScopeGuard said([this] { spokenPrefix_.clear(); });
     convertCurrentMeasure();
 }
 
@@ -308,6 +312,9 @@ void TForm1::MenuAllUnitsClick() {
     if (window.exec() == QDialog::Accepted && window.chosenRow() >= 0) {
         ListBox2->setCurrentRow(window.chosenRow());
         backToInput();
+        // The result is read with the input when the window has it back.
+        focusReturning_ = true;
+        const QScopeGuard returned([this] { focusReturning_ = false; });
         convertCurrentMeasure();
     }
     afterDialog();

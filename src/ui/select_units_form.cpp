@@ -1,5 +1,6 @@
 #include "select_units_form.h"
 
+#include "accessibility.h"
 #include "catalogue/catalogue.h"
 #include "error_report.h"
 #include "favourites/favourites_file.h"
@@ -9,6 +10,7 @@
 #include "screen_placement.h"
 #include "text.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -49,10 +51,12 @@ TFormSelectUnits::TFormSelectUnits(QWidget* owner) : QDialog(owner) {
     const QFont headingFont = koreanFont(KoreanFont::Gulim, 19, true);
     OKBtn = makeButton(this, "OKBtn", QStringLiteral("확인"), {391, 12, 75, 25});
     CancelBtn = makeButton(this, "CancelBtn", QStringLiteral("취소"), {391, 44, 75, 25});
-    LBSrcUnits = makeList(this, "LBSrcUnits", {8, 48, 137, 257}, QStringLiteral("도량형 목록"));
+    LBSrcUnits = makeList<TAccessibleList>(this, "LBSrcUnits", {8, 48, 137, 257},
+                                           QStringLiteral("도량형 목록"));
     Panel1 =
         makeHeading(this, "Panel1", QStringLiteral("도량형 목록"), {8, 8, 137, 33}, headingFont);
-    LBSelUnits = makeList(this, "LBSelUnits", {232, 48, 137, 257}, QStringLiteral("선택된 도량형"));
+    LBSelUnits = makeList<TAccessibleList>(this, "LBSelUnits", {232, 48, 137, 257},
+                                           QStringLiteral("선택된 도량형"));
     Panel2 = makeHeading(this, "Panel2", QStringLiteral("선택된 도량형"), {232, 8, 137, 33},
                          headingFont);
     BtnSelect = makeButton(this, "BtnSelect", QStringLiteral("선  택"), {160, 56, 65, 25});
@@ -194,6 +198,12 @@ void TFormSelectUnits::SBRightClick() {
     ++favourites.SelCount;
     const auto slot = static_cast<std::size_t>(favourites.SelCount - 1);
     addRow(LBSelUnits, LBSrcUnits->item(row)->text());
+    // What was added, said to a screen reader on the control the user pressed.
+    if (QWidget* pressed = QApplication::focusWidget()) {
+        announceAsDescription(pressed, QStringLiteral("%1, 선택된 도량형 %2개")
+                                           .arg(LBSrcUnits->item(row)->text())
+                                           .arg(favourites.SelCount));
+    }
     favourites.FavNames[slot] = std::string(measureListNames()[static_cast<std::size_t>(row)]);
     favourites.FavCodes[slot] = measureListCodes()[static_cast<std::size_t>(row)];
     updateDefaultButton();

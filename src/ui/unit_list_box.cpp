@@ -11,7 +11,7 @@ namespace telvaro {
 
 // --- TUnitListBox ------------------------------------------------------------
 
-TUnitListBox::TUnitListBox(QWidget* parent) : QListWidget(parent) {
+TUnitListBox::TUnitListBox(QWidget* parent) : TAccessibleList(parent) {
     setSingleSelectionRows(this);
 }
 

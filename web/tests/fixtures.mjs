@@ -56,7 +56,7 @@ export function controls(page) {
     scientific: page.getByRole('textbox', { name: '변환후의 값 (지수 표기)', exact: true }),
     from: page.getByLabel('변환전의 단위', { exact: true }),
     to: page.getByLabel('변환후의 단위', { exact: true }),
-    title: page.getByRole('heading', { level: 2 }).first(),
+    title: page.locator('#converter').getByRole('heading', { level: 2 }),
     message: page.locator('#Message'),
   };
 }
