@@ -49,16 +49,13 @@ class TestScreenReader : public MainWindowHarness {
 
 private slots:
     void initTestCase() {
-        setUpCase();
+        UiFixture::initTestCase();
         QAccessible::installUpdateHandler(recordFocus);
         QAccessible::setActive(true);
         if (qEnvironmentVariableIsSet("TELVARO_ACCESSIBILITY_BUS")) {
             QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
         }
     }
-
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
 
     // The input answers for its whole text, whatever offset is asked: a text
     // attribute run that ends before the last character makes Orca read "25" as
