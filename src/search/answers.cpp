@@ -3,8 +3,8 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/partners.h"
 #include "engine/conversion.h"
-#include "errors/errors.h"
 #include "engine/number_text.h"
+#include "errors/errors.h"
 #include "finder/finder.h"
 
 #include <algorithm>
