@@ -52,4 +52,8 @@ for entry in "$root"/usr/share/applications/*.desktop; do
     grep -qx 'SingleMainWindow=true' "$entry" || { echo "$entry: no SingleMainWindow=true"; exit 1; }
     grep -q '^Name\[ko\]=.*Telvaro' "$entry" || { echo "$entry: Name[ko] without Telvaro"; exit 1; }
 done
+# KRunner lists its plugins by name too.
+for entry in "$root"/usr/share/krunner/dbusplugins/*.desktop; do
+    grep -q '^Name\[ko\]=.*Telvaro' "$entry" || { echo "$entry: Name[ko] without Telvaro"; exit 1; }
+done
 echo "AppStream catalogue: Korean name and description present"

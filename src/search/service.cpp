@@ -144,7 +144,10 @@ GVariant* resultMetas(const Service& service, GVariant* identifiers) {
         g_variant_builder_add(&metas, "{sv}", "name", g_variant_new_string(answer->title.c_str()));
         g_variant_builder_add(&metas, "{sv}", "description",
                               g_variant_new_string(answer->description.c_str()));
-        g_variant_builder_add(&metas, "{sv}", "icon", serialisedIcon());
+        // The serialised icon is no floating reference: the builder takes one of its own.
+        GVariant* icon = serialisedIcon();
+        g_variant_builder_add(&metas, "{sv}", "icon", icon);
+        g_variant_unref(icon);
         g_variant_builder_close(&metas);
     }
     return g_variant_builder_end(&metas);

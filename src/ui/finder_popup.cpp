@@ -2,6 +2,7 @@
 
 #include "catalogue/catalogue.h"
 #include "fonts.h"
+#include "screen_placement.h"
 #include "text.h"
 #include "unit_text.h"
 
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -207,7 +209,18 @@ void TFinderPopup::popUp(const QRect& area) {
         setGeometry(inOwner);
         raise();
     } else {
-        setGeometry(area);
+        // Moved (and if need be made smaller) into the screen's work area, where
+        // the owner's window reaches past the screen's edge.
+        QRect placed = area;
+        if (const QScreen* screen = placementScreen(this)) {
+            const QRect work = screen->availableGeometry();
+            placed.setSize(placed.size().boundedTo(work.size()));
+            placed.moveRight(qMin(placed.right(), work.right()));
+            placed.moveBottom(qMin(placed.bottom(), work.bottom()));
+            placed.moveLeft(qMax(placed.left(), work.left()));
+            placed.moveTop(qMax(placed.top(), work.top()));
+        }
+        setGeometry(placed);
         // Kept over its owner, which the window manager knows as its parent.
         if (QWidget* owner = parentWidget()) {
             winId();

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace telvaro {
@@ -157,6 +158,24 @@ void TForm1::ShowFinderWith(const QString& query) {
     FinderPopup->FindEdit->setText(query);
 }
 
+namespace {
+
+// The row of a measure that a unit named on the command line stands for: the
+// label as the catalogue writes it (the desktop's search passes labels, and "mW"
+// and "MW" differ only in the case the finder folds), else the one row the finder
+// takes the name for.
+std::optional<std::size_t> rowNamed(const TMeasureInfo& measure, const QString& name) {
+    const std::string text = name.toStdString();
+    for (std::size_t row = 0; row < measure.rowCount(); ++row) {
+        if (measure.Labels[row] == text) {
+            return row;
+        }
+    }
+    return finder::resolveRow(measure.Code, text);
+}
+
+} // namespace
+
 void TForm1::StartWith(const QStringList& arguments) {
     if (arguments.isEmpty()) {
         return;
@@ -164,11 +183,9 @@ void TForm1::StartWith(const QStringList& arguments) {
     if (arguments.size() == 5 && arguments[0] == QLatin1String("--convert")) {
         bool isCode = false;
         const int code = arguments[1].toInt(&isCode);
-        if (isCode && findMeasure(code) != nullptr) {
-            const std::optional<std::size_t> from =
-                finder::resolveRow(code, arguments[2].toStdString());
-            const std::optional<std::size_t> to =
-                finder::resolveRow(code, arguments[3].toStdString());
+        if (const TMeasureInfo* measure = isCode ? findMeasure(code) : nullptr) {
+            const std::optional<std::size_t> from = rowNamed(*measure, arguments[2]);
+            const std::optional<std::size_t> to = rowNamed(*measure, arguments[3]);
             if (from && to) {
                 FindUnitChoose(code, static_cast<int>(*from), static_cast<int>(*to), arguments[4]);
                 return;

@@ -365,7 +365,7 @@ EMSCRIPTEN_KEEPALIVE int telvaro_web_everyday_pair(int code) {
     output.clear();
     const TMeasureInfo* measure = measureOf(code);
     if (measure == nullptr)
-        return Failed;
+        return failedWith;
     const std::optional<PairRows> pair = everydayPairRows(code);
     // Every measure has an everyday pair; rows 0 and 0 should one lack it.
     output = pair ? std::to_string(pair->From) + '\t' + std::to_string(pair->To) : "0\t0";

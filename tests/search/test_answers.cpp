@@ -1,4 +1,5 @@
 // What the desktop's search shows for a query, in-process.
+#include "catalogue/catalogue.h"
 #include "search/answers.h"
 
 #include <gtest/gtest.h>
@@ -96,9 +97,11 @@ TEST(ConversionIds, RoundTrip) {
 }
 
 TEST(ConversionIds, NamingNoConversion) {
+    // The first code past the catalogue's last measure names none.
+    const std::string pastLast = std::to_string(MeasureCount + 1) + "|0|0|1|1";
     for (const char* id : {"", "2", "2|20|6|25", "2|20|6||25", "2|20|6|25|", "0|0|0|1|1",
-                           "55|0|0|1|1", "2|999|6|1|1", "2|20|999|1|1", "x|20|6|1|1", "2|-1|6|1|1",
-                           "2| 20|6|1|1", "99999999999999999999|0|0|1|1"})
+                           pastLast.c_str(), "2|999|6|1|1", "2|20|999|1|1", "x|20|6|1|1",
+                           "2|-1|6|1|1", "2| 20|6|1|1", "99999999999999999999|0|0|1|1"})
         EXPECT_FALSE(parseConversionId(id)) << id;
     // A value the engine cannot read names a conversion but has no answer.
     const std::optional<Conversion> unreadable = parseConversionId("2|20|6|abc|abc");

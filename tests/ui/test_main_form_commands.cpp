@@ -399,6 +399,10 @@ private slots:
         row("a pair without a value", words("psi를 kPa로"), 12, 16, 12, "1", "6.894757", "");
         row("a value with a sign", words("-- -40 화씨 섭씨"), 15, 1, 0, "-40", "-40", "");
         row("a conversion", words("--convert 12 psi kPa 3"), 12, 16, 12, "3", "20.68427", "");
+        // Labels that differ only in case, as the desktop's search hands them on.
+        row("a conversion of mW", words("--convert 11 mW W(Watts) 5"), 11, 10, 7, "5", "0.005", "");
+        row("a conversion of MW", words("--convert 11 MW kW 5"), 11, 9, 8, "5", "5000", "");
+        row("a conversion of mBq", words("--convert 40 mBq Bq 3"), 40, 5, 6, "3", "0.003", "");
         row("nothing found", {QStringLiteral("firefox")}, 1, 0, 3, "1", "1E-7", "firefox");
         row("the finder asked", words("--find 25평 m2"), 1, 0, 3, "1", "1E-7", "25평 m2");
         row("a conversion of unknown units", words("--convert 2 nosuch m² 1"), 1, 0, 3, "1", "1E-7",

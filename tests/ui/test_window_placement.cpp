@@ -7,6 +7,7 @@
 #include "ui/calculator.h"
 #include "ui/error_report.h"
 #include "ui/favourites_state.h"
+#include "ui/finder_popup.h"
 #include "ui/help.h"
 #include "ui/main_form.h"
 #include "ui/select_units_form.h"
@@ -360,6 +361,30 @@ private slots:
             QVERIFY2(screen.contains(shown),
                      qPrintable(control->objectName() + QStringLiteral(" off the screen")));
         }
+    }
+
+    // The finder opens over the unit lists, and wholly on the screen where the
+    // main window reaches past its edge (640x480, scale 2 on 1300x950).
+    void finderStaysOnTheScreen() {
+        TForm1 form(dir->path());
+        TFormSelectUnits dialog(&form);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.MenuFindUnitClick();
+        QWidget* finder = form.FinderPopup;
+        QVERIFY(finder != nullptr);
+        QTRY_VERIFY(finder->isVisible());
+        const QRect screen = form.screen()->availableGeometry();
+        const QRect shown(finder->mapToGlobal(QPoint(0, 0)), finder->size());
+        QVERIFY2(screen.contains(shown),
+                 qPrintable(QStringLiteral("finder %1,%2 %3x%4 on a screen of %5x%6")
+                                .arg(shown.x())
+                                .arg(shown.y())
+                                .arg(shown.width())
+                                .arg(shown.height())
+                                .arg(screen.width())
+                                .arg(screen.height())));
+        finder->close();
     }
 
     // What the window manager is told each window's title bar offers. A window

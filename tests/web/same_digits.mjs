@@ -292,7 +292,7 @@ test('partner gives the target the finder sets for a unit of another measure', (
 
 // The pair each measure opens on in the page, from the catalogue's table of
 // everyday pairs (the CLI has none either): the pairs users expect, two different
-// rows of every measure, and the CLI's message for a code that names nothing.
+// rows of every measure, and the fault of a code that names nothing.
 test('everydayPair gives the rows a measure opens on', () => {
     const expected = [
         [1, 'm(meter)', 'ft(feet)'], [2, '평', 'm²'], [15, '섭씨[℃]', '화씨[℉]'], [12, 'psi', 'kPa'],
@@ -305,11 +305,11 @@ test('everydayPair gives the rows a measure opens on', () => {
         assert.ok(Number.isInteger(to) && to >= 0 && to < m.rows, `${m.code} to`);
         assert.notEqual(from, to, `${m.code}`);
     }
-    for (const code of [0, 55, 1.5]) {
+    for (const code of [0, pastLastCode, 1.5]) {
         const m = moduleLine(() => t.everydayPair(code));
         assert.equal(m.ok, false, `everydayPair ${code}`);
         const native = cli(['convert', String(code), '0', '0', '1']);
-        sameBytes(PREFIX + m.text + '\n', native.stderr, `everydayPair ${code}`);
+        sameFault(m, native.stderr, `everydayPair ${code}`);
     }
 });
 
