@@ -16,7 +16,7 @@ namespace {
 
 struct TypedQuery {
     bool strict = false;
-    int cls = 0; // the class of the issue: 1 number, 2 words, 3 typos, 4 pairs
+    int cls = 0; // the class of query: 1 number, 2 words, 3 typos, 4 pairs
     std::string query;
     int code = 0;
     std::string label; // empty for the measure itself

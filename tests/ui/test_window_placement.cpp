@@ -330,7 +330,7 @@ private slots:
         if (window != Window::Main) {
             return;
         }
-        // What the issue found out of reach: the exit button, the target list,
+        // What a small screen used to leave out of reach: the exit button, the target list,
         // the results and the radiation group's last button (code 46).
         const QList<QWidget*> controls = {form.BtnExit, form.ListBox2,           form.Edit2,
                                           form.Edit3,   form.MeasureButtons[45], form.Edit1};
