@@ -565,8 +565,47 @@ async function start() {
   document.documentElement.dataset.ready = 'true';
 }
 
+// --- Updates -------------------------------------------------------------------
+
+// A new build's service worker installs its files beside the old and waits; the
+// page says so, and its reload lets the new build take over and opens the page
+// again on it, all its files from the one build.
+const UpdateBar = $('UpdateBar');
+let reloading = false;
+
+function offerUpdate(worker) {
+  if (!navigator.serviceWorker.controller) {
+    return; // a first visit: the worker takes over by itself
+  }
+  $('UpdateText').textContent = '새 버전이 있습니다';
+  UpdateBar.hidden = false;
+  $('UpdateReload').onclick = () => {
+    reloading = true;
+    worker.postMessage('skipWaiting');
+  };
+}
+
+function watchUpdates(registration) {
+  if (registration.waiting) {
+    offerUpdate(registration.waiting);
+  }
+  registration.addEventListener('updatefound', () => {
+    const worker = registration.installing;
+    worker.addEventListener('statechange', () => {
+      if (worker.state === 'installed') {
+        offerUpdate(worker);
+      }
+    });
+  });
+}
+
 if ('serviceWorker' in navigator) {
-  navigator.serviceWorker.register('sw.js').catch(() => {
+  navigator.serviceWorker.addEventListener('controllerchange', () => {
+    if (reloading) {
+      window.location.reload();
+    }
+  });
+  navigator.serviceWorker.register('sw.js').then(watchUpdates, () => {
     // Without a service worker the page still works, only not offline.
   });
 }
