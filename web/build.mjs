@@ -21,7 +21,7 @@ import { dirname, extname, join, relative, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
 import { brotliCompress, constants as zlib, gzip } from 'node:zlib';
-import { Compressible, HashedName } from './serve.mjs';
+import { Compressible, ContentSecurityPolicy, HashedName } from './serve.mjs';
 
 const web = dirname(fileURLToPath(import.meta.url));
 const repo = resolve(web, '..');
@@ -203,7 +203,25 @@ export async function build(moduleDir, out) {
     .replace('@FILES@', JSON.stringify(['./', ...files]));
   writeFileSync(join(out, 'sw.js'), worker);
   await precompress(out, [...files, 'sw.js']);
+  writeFileSync(join(out, '_headers'), headersFile([...files, 'sw.js']));
   return out;
+}
+
+// The headers for hosts that read them from a file _headers in the site (one
+// path, then its headers indented below it): the policy and the caching that
+// serve.mjs and web/nginx/telvaro.conf give.
+function headersFile(files) {
+  const lines = [
+    '/*',
+    `  Content-Security-Policy: ${ContentSecurityPolicy}`,
+    '  X-Content-Type-Options: nosniff',
+    '  Referrer-Policy: no-referrer',
+    '  Cross-Origin-Opener-Policy: same-origin',
+  ];
+  for (const file of ['', ...files]) {
+    lines.push(`/${file}`, `  Cache-Control: ${HashedName.test(file) ? 'public, max-age=31536000, immutable' : 'no-cache'}`);
+  }
+  return `${lines.join('\n')}\n`;
 }
 
 if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {

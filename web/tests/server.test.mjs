@@ -138,6 +138,7 @@ test('nothing outside the site is served, however the path is spelt', async ({ b
 });
 
 test('a link inside the site leading out of it is not followed; the server listens on loopback', async () => {
+  test.skip(otherServer, 'serve.mjs itself');
   const folder = mkdtempSync(join(tmpdir(), 'telvaro-site-'));
   const outside = mkdtempSync(join(tmpdir(), 'telvaro-outside-'));
   try {
@@ -264,6 +265,21 @@ test.describe('serve.mjs survives what an operator meets', () => {
     expect(b.body.toString()).toBe(text);
     expect((await raw(server.port, '/a.js', { headers: { 'Accept-Encoding': 'gzip;q=0' } })).body.toString()).toBe(text);
   });
+});
+
+test('the headers file for other hosts gives the policy and the caching the servers give', () => {
+  const text = readFileSync(join(siteDir, '_headers'), 'utf8');
+  expect(text).toContain(`/*\n  Content-Security-Policy: ${ContentSecurityPolicy}\n`);
+  expect(text).toContain("frame-ancestors 'none'");
+  for (const [file, caching] of [
+    ['', 'no-cache'],
+    ['index.html', 'no-cache'],
+    ['sw.js', 'no-cache'],
+    [siteName('telvaro.wasm'), 'public, max-age=31536000, immutable'],
+    [siteName('app.js'), 'public, max-age=31536000, immutable'],
+  ]) {
+    expect(text, file).toContain(`\n/${file}\n  Cache-Control: ${caching}\n`);
+  }
 });
 
 test('the built site holds a precompressed copy beside each text file, and both say the same', () => {
