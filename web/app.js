@@ -43,6 +43,42 @@ function messageOf(error) {
   return error instanceof Error ? error.message : String(error);
 }
 
+// A text with what the user typed inside it: that part isolated in a <bdi>, so
+// that its own direction (a right-to-left mark, an override) stays inside it.
+function showWithUserText(node, text, typed) {
+  const at = typed === '' ? -1 : text.indexOf(typed);
+  if (at < 0) {
+    node.textContent = text;
+    return;
+  }
+  node.replaceChildren(text.slice(0, at), make('bdi', '', typed), text.slice(at + typed.length));
+}
+
+// A call of the engine on the value field's text; a text the engine refuses
+// goes again as the finder reads a value ("1,000"), when it reads one. The
+// engine's own message stays for a text that neither reads.
+function withValue(call) {
+  try {
+    return call(Edit1.value);
+  } catch (error) {
+    const read = telvaro.readValue(Edit1.value);
+    if (read === '' || read === Edit1.value) {
+      throw error;
+    }
+    try {
+      return call(read);
+    } catch {
+      throw error;
+    }
+  }
+}
+
+function showValueError(error) {
+  showResult('', '');
+  showWithUserText(Message, messageOf(error), Edit1.value);
+  Edit1.setAttribute('aria-invalid', 'true');
+}
+
 // --- Converting --------------------------------------------------------------
 
 function showResult(general, scientific) {
@@ -56,14 +92,12 @@ function convertCurrentMeasure() {
   }
   CopyStatus.textContent = '';
   try {
-    const result = telvaro.convert(CurMeasure, ListBox1.selectedIndex, ListBox2.selectedIndex, Edit1.value);
+    const result = withValue((text) => telvaro.convert(CurMeasure, ListBox1.selectedIndex, ListBox2.selectedIndex, text));
     showResult(result.general, result.scientific);
     Message.textContent = '';
     Edit1.removeAttribute('aria-invalid');
   } catch (error) {
-    showResult('', '');
-    Message.textContent = messageOf(error);
-    Edit1.setAttribute('aria-invalid', 'true');
+    showValueError(error);
   }
 }
 
@@ -119,7 +153,7 @@ async function copyResult(field, what) {
   }
   try {
     await navigator.clipboard.writeText(field.value);
-    CopyStatus.textContent = `${what} ${field.value}을(를) 복사했습니다.`;
+    showWithUserText(CopyStatus, `${what} ${field.value}을(를) 복사했습니다.`, field.value);
   } catch {
     field.focus();
     field.select();
@@ -258,12 +292,15 @@ function updateMatches() {
   );
   FindEdit.setAttribute('aria-expanded', String(matches.length > 0));
   setActiveMatch(matches.length > 0 ? 0 : -1);
-  $('FindCount').textContent =
+  showWithUserText(
+    $('FindCount'),
     FindEdit.value === ''
       ? ''
       : matches.length === 0
         ? `"${FindEdit.value}"에 맞는 단위가 없습니다.`
-        : `${matches.length}개를 찾았습니다.`;
+        : `${matches.length}개를 찾았습니다.`,
+    FindEdit.value,
+  );
 }
 
 // A pair sets both units; a unit of the measure already shown sets only the
@@ -353,14 +390,12 @@ function showAllUnits() {
     table =
       input === ''
         ? telvaro.units(CurMeasure).map((unit) => ({ row: unit.row, label: unit.label, general: '', scientific: '', error: '' }))
-        : telvaro.table(CurMeasure, from, input);
+        : withValue((text) => telvaro.table(CurMeasure, from, text));
   } catch (error) {
-    showResult('', '');
-    Message.textContent = messageOf(error);
-    Edit1.setAttribute('aria-invalid', 'true');
+    showValueError(error);
     return;
   }
-  $('HeadingLabel').textContent = input === '' ? source : `${input} ${source}`;
+  showWithUserText($('HeadingLabel'), input === '' ? source : `${input} ${source}`, input);
   const rows = table.map((row) => {
     const target = row.row === to;
     const tr = make('tr', target ? 'target' : '');
