@@ -81,3 +81,15 @@ test('the help page carries the glossary of the desktop help', async ({ page }) 
   await page.getByRole('link', { name: '단위 환산으로 돌아가기' }).click();
   await page.locator('html[data-ready="true"]').waitFor();
 });
+
+test('the first paint already says what the page is doing, before any script runs', async ({ browser, baseURL }) => {
+  const context = await browser.newContext({ javaScriptEnabled: false, baseURL });
+  try {
+    const page = await context.newPage();
+    await page.goto('/');
+    await expect(page.locator('#Message')).toHaveText('환산 엔진을 불러오는 중입니다…');
+    await expect(page.locator('#Message')).toBeVisible();
+  } finally {
+    await context.close();
+  }
+});
