@@ -34,8 +34,10 @@ trap finish EXIT
 sed -e "s|^\( *\)listen 80;|\1listen 127.0.0.1:$port;|" -e '/listen \[::\]:80;/d' \
     -e "s|^\( *\)root /var/www/telvaro;|\1root $site;|" \
     "$root/web/nginx/telvaro.conf" >"$work/site.conf"
+# As root, the workers run as the owner of the site's folder, who can read it
+# wherever the clone lies.
 user=
-[ "$(id -u)" -eq 0 ] && user="user nobody nogroup;"
+[ "$(id -u)" -eq 0 ] && user="user $(stat -c %U "$site") $(stat -c %G "$site");"
 cat >"$work/nginx.conf" <<CONF
 load_module $brotli;
 $user
