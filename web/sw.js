@@ -31,11 +31,26 @@ self.addEventListener('message', (event) => {
   }
 });
 
+// Earlier releases named their caches "telvaro-" and the build alone; such a
+// cache is this copy's when it holds this copy's page (its scope itself).
+const EarlierName = /^telvaro-[0-9a-f]{16}$/;
+
+async function isOurs(name) {
+  if (name.startsWith(Prefix)) {
+    return name !== Cache;
+  }
+  if (!EarlierName.test(name)) {
+    return false;
+  }
+  const cache = await caches.open(name);
+  return (await cache.match(self.registration.scope)) !== undefined;
+}
+
 self.addEventListener('activate', (event) => {
   event.waitUntil(
     caches
       .keys()
-      .then((names) => Promise.all(names.filter((name) => name.startsWith(Prefix) && name !== Cache).map((name) => caches.delete(name))))
+      .then((names) => Promise.all(names.map(async (name) => ((await isOurs(name)) ? caches.delete(name) : false))))
       .then(() => self.clients.claim()),
   );
 });

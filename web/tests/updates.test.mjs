@@ -67,6 +67,27 @@ test.afterEach(() => {
   rmSync(root, { recursive: true, force: true });
 });
 
+test('the caches of an earlier release go with it, another copy\'s stay', async ({ page }) => {
+  copySite(join(root, 'a'));
+  await page.goto(`${origin}/a/help.html`);
+  // What the earlier service worker left: a cache of the build alone, holding its page.
+  await page.evaluate(async (origin) => {
+    for (const [name, page] of [
+      ['telvaro-0123456789abcdef', `${origin}/a/`],
+      ['telvaro-fedcba9876543210', `${origin}/b/`],
+    ]) {
+      const cache = await caches.open(name);
+      await cache.put(page, new Response('an earlier release'));
+    }
+  }, origin);
+  await openPage(page, `${origin}/a/`);
+  await controlled(page);
+  const names = await page.evaluate(() => caches.keys());
+  expect(names).toContain('telvaro-fedcba9876543210');
+  expect(names).not.toContain('telvaro-0123456789abcdef');
+  expect(names.filter((name) => name.startsWith('telvaro '))).toHaveLength(1);
+});
+
 test('two copies of the site on one origin, each of its own build, both work offline', async ({ page, context }) => {
   copySite(join(root, 'a'));
   copySite(join(root, 'b'));
