@@ -67,6 +67,22 @@ test.afterEach(() => {
   rmSync(root, { recursive: true, force: true });
 });
 
+test('a first visit downloads each file once, the service worker included', async ({ page }) => {
+  copySite(join(root, 'site'));
+  const answered = [];
+  server.on('request', (request, response) => response.on('finish', () => answered.push([response.statusCode, request.url])));
+  await openPage(page, `${origin}/site/`);
+  await controlled(page);
+  const bodies = answered.filter(([status]) => status === 200).map(([, url]) => url);
+  expect(bodies.filter((url, k) => bodies.indexOf(url) !== k), 'sent twice').toEqual([]);
+  // Every file the worker keeps came, once.
+  const kept = JSON.parse(readFileSync(join(root, 'site', 'sw.js'), 'utf8').match(/const Files = (\[.*\]);/)[1]);
+  for (const file of kept) {
+    const url = `/site/${file === './' ? '' : file}`;
+    expect(answered.some(([, asked]) => asked === url), url).toBe(true);
+  }
+});
+
 test('the caches of an earlier release go with it, another copy\'s stay', async ({ page }) => {
   copySite(join(root, 'a'));
   await page.goto(`${origin}/a/help.html`);
