@@ -36,7 +36,7 @@ if [ "${1:-}" != --build ] && [ "${1:-}" != --web ]; then
         libmpfr-dev:arm64 libgtest-dev:arm64      # (arm64 packages through multiarch)
         libutf8proc-dev:arm64
         chromium                                  # the browser the page tests drive
-        nginx libnginx-mod-http-brotli-static     # the site behind a real web server
+        nginx                                     # the site behind a real web server
     )
 fi
 

@@ -14,9 +14,6 @@ site=$(cd "$1" && pwd)
 port=${2:-18081}
 nginx=$(command -v nginx || echo /usr/sbin/nginx)
 [ -x "$nginx" ] || { echo "nginx-site.sh: nginx is missing; run scripts/install-deps.sh" >&2; exit 1; }
-brotli=/usr/lib/nginx/modules/ngx_http_brotli_static_module.so
-[ -e "$brotli" ] ||
-    { echo "nginx-site.sh: $brotli is missing (libnginx-mod-http-brotli-static)" >&2; exit 1; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/telvaro-nginx.XXXXXX")
 chmod 755 "$work"
@@ -39,7 +36,6 @@ sed -e "s|^\( *\)listen 80;|\1listen 127.0.0.1:$port;|" -e '/listen \[::\]:80;/d
 user=
 [ "$(id -u)" -eq 0 ] && user="user $(stat -c %U "$site") $(stat -c %G "$site");"
 cat >"$work/nginx.conf" <<CONF
-load_module $brotli;
 $user
 worker_processes 2;
 pid $work/nginx.pid;

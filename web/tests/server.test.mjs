@@ -57,8 +57,10 @@ test('types, the security policy and compression of what the site serves', async
   const plain = await raw(port, wasm);
   expect(plain.headers['content-encoding']).toBeUndefined();
   const compressed = await raw(port, wasm, { headers: { 'Accept-Encoding': 'gzip, br' } });
-  expect(compressed.headers['content-encoding']).toBe('br');
-  expect(brotliDecompressSync(compressed.body).equals(plain.body)).toBe(true);
+  // nginx sends the .gz copies only (web/nginx/telvaro.conf says why).
+  expect(compressed.headers['content-encoding']).toBe(otherServer ? 'gzip' : 'br');
+  const decompress = compressed.headers['content-encoding'] === 'br' ? brotliDecompressSync : gunzipSync;
+  expect(decompress(compressed.body).equals(plain.body)).toBe(true);
   expect(compressed.body.length).toBeLessThan(plain.body.length);
   const gzipped = await raw(port, wasm, { headers: { 'Accept-Encoding': 'gzip' } });
   expect(gzipped.headers['content-encoding']).toBe('gzip');
