@@ -5,7 +5,11 @@
 // 1. The transferred size of the whole site: every file the service worker keeps,
 //    fetched from web/serve.mjs as a browser asks for it (brotli, else gzip).
 //    Goal: at most 500 KB.
-// 2. The time from the start of navigation to the first conversion shown (the
+// 2. What a first visit transfers, in headless Debian chromium on a new profile:
+//    every byte the server sends (headers included) and every request, the page's
+//    and the service worker's install, until the worker controls the page.
+//    Goal: at most 230 kB, each file once.
+// 3. The time from the start of navigation to the first conversion shown (the
 //    page's mark telvaro-first-conversion), in headless Debian chromium on
 //    loopback: LOADS first visits (a new profile each, nothing cached) and LOADS
 //    later visits (the service worker answering). Goal: under 500 ms.
@@ -49,8 +53,21 @@ const median = (values) => {
 const quantile = (values, q) => [...values].sort((a, b) => a - b)[Math.min(values.length - 1, Math.floor(q * values.length))];
 const kB = (bytes) => (bytes / 1000).toFixed(1);
 
-const server = await startServer(site, 0);
+const server = await startServer(site, 0, '127.0.0.1', { log: () => {} });
 const { port } = server.address();
+// What the server sends: bytes per connection, requests by path.
+const sockets = new Set();
+let closedBytes = 0;
+let requests = [];
+server.on('connection', (socket) => {
+  sockets.add(socket);
+  socket.on('close', () => {
+    closedBytes += socket.bytesWritten;
+    sockets.delete(socket);
+  });
+});
+server.on('request', (request, response) => response.on('finish', () => requests.push(`${response.statusCode} ${request.url}`)));
+const sentBytes = () => closedBytes + [...sockets].reduce((sum, socket) => sum + socket.bytesWritten, 0);
 try {
   // The files: those the service worker keeps, and the worker itself.
   const worker = readFileSync(join(site, 'sw.js'), 'utf8');
@@ -72,6 +89,24 @@ try {
   const browser = await chromium.launch({ executablePath: chromiumPath(), args: ChromiumFlags });
   try {
     const address = `http://127.0.0.1:${port}/`;
+    {
+      const context = await browser.newContext();
+      const page = await context.newPage();
+      const start = sentBytes();
+      requests = [];
+      await page.goto(address);
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+      await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+      await new Promise((settle) => setTimeout(settle, 500)); // anything still on its way
+      const bytes = sentBytes() - start;
+      const paths = requests.map((line) => line.split(' ')[1]);
+      const twice = paths.filter((path, k) => paths.indexOf(path) !== k);
+      console.log(`first visit: ${requests.length} requests, ${kB(bytes)} kB sent (goal: at most 230 kB)`);
+      console.log(`  ${requests.join(', ')}`);
+      console.log(`  asked for twice: ${twice.length ? twice.join(', ') : 'none'}`);
+      await context.close();
+    }
     const firstConversion = (page) =>
       page.evaluate(async () => {
         const name = 'telvaro-first-conversion';

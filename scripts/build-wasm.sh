@@ -12,7 +12,10 @@
 # source; scripts/install-deps.sh adds the deb-src lines) under build/wasm-deps,
 # once: a later run finds them there. The last line printed is OUT_DIR.
 #
-# TELVARO_WASM_JOBS: parallel jobs (default: all cores). For bench/web_size.mjs,
+# TELVARO_WASM_JOBS: parallel jobs (default: all cores). To compare builds:
+# TELVARO_WASM_LIB_CFLAGS (the libraries' CFLAGS, "-Oz -flto"), TELVARO_WASM_BUILD_TYPE (the
+# module's, MinSizeRel), TELVARO_WASM_DEPS (the libraries' folder, build/wasm-deps).
+# For bench/web_size.mjs,
 # TELVARO_WASM_NAMES=1 keeps function names and writes telvaro.map beside the
 # module, in a build tree of its own (build/wasm-names; TELVARO_WASM_BUILD overrides).
 set -euo pipefail
@@ -22,7 +25,7 @@ out=${1:-$root/build/wasm}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 cd "$root"
-deps=$root/build/wasm-deps
+deps=$root/${TELVARO_WASM_DEPS:-build/wasm-deps}
 prefix=$deps/prefix
 names=${TELVARO_WASM_NAMES:-0}
 if [ "$names" = 1 ]; then
@@ -31,6 +34,10 @@ else
     module_build=$root/${TELVARO_WASM_BUILD:-build/wasm-core}
 fi
 jobs=${TELVARO_WASM_JOBS:-$(nproc)}
+# Built for size: the libraries at -Oz, the module linked at -Oz with link-time
+# optimisation across all of it, its hot parts compiled at -O2 (src/web/CMakeLists.txt;
+# bench/web_page.mjs, bench/web_core.mjs, docs/benchmarks.md).
+lib_cflags=${TELVARO_WASM_LIB_CFLAGS:--Oz -flto}
 
 # emcc runs its JavaScript tools under node with Debian's acorn, which lives in
 # /usr/share/nodejs; a node that is not Debian's does not look there by itself.
@@ -63,7 +70,7 @@ source_dir() {
 # Each library is built in a copy of its source and installed into $prefix; a
 # stamp naming the source folder (its name only, so that a copied build tree
 # still counts) marks it done.
-built() { [ "$(cat "$prefix/.$1.done" 2>/dev/null)" = "$(basename "$2")" ]; }
+built() { [ "$(cat "$prefix/.$1.done" 2>/dev/null)" = "$(basename "$2") $lib_cflags" ]; }
 
 # A fresh copy of a library's source under $deps, and into it.
 fresh_copy() {
@@ -93,13 +100,13 @@ if ! built gmp "$gmp_src"; then
     # ABI comes from limb_standard (an internal of GMP's configure): long long.
     logged "$deps/gmp-configure.log" env limb_standard=longlong emconfigure ./configure \
         --host=none --disable-assembly --enable-static --disable-shared --disable-cxx \
-        --prefix="$prefix" CFLAGS="-O2"
+        --prefix="$prefix" CFLAGS="$lib_cflags"
     grep -qE '^#define GMP_LIMB_BITS +64$' gmp.h ||
         { echo "build-wasm.sh: GMP's limbs are not 64-bit" >&2; exit 1; }
     logged "$deps/gmp-build.log" emmake make -j "$jobs"
     logged "$deps/gmp-install.log" emmake make install
     cd "$root"
-    basename "$gmp_src" >"$prefix/.gmp.done"
+    echo "$(basename "$gmp_src") $lib_cflags" >"$prefix/.gmp.done"
     rm -f "$prefix/.mpfr4.done" # MPFR is built against this GMP
 fi
 
@@ -111,33 +118,59 @@ if ! built mpfr4 "$mpfr_src"; then
     # not: MPFR's state (its exponent range) is then plain global data.
     logged "$deps/mpfr-configure.log" emconfigure ./configure --host=none --enable-static \
         --disable-shared --disable-thread-safe --with-gmp="$prefix" --prefix="$prefix" \
-        CFLAGS="-O2"
+        CFLAGS="$lib_cflags"
     logged "$deps/mpfr-build.log" emmake make -C src -j "$jobs"
     logged "$deps/mpfr-install.log" emmake make -C src install
     cd "$root"
-    basename "$mpfr_src" >"$prefix/.mpfr4.done"
+    echo "$(basename "$mpfr_src") $lib_cflags" >"$prefix/.mpfr4.done"
 fi
 
 utf8proc_src=$(source_dir utf8proc)
-if ! built utf8proc "$utf8proc_src"; then
-    echo "== utf8proc for WebAssembly ($(basename "$utf8proc_src"))"
-    rm -rf "$deps/utf8proc"
-    # Its Unicode tables come generated in the source (utf8proc_data.c).
-    (emcmake cmake -S "$utf8proc_src" -B "$deps/utf8proc" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+# Its Unicode tables come generated in the source (utf8proc_data.c); the module
+# gets them trimmed to what the finder reads (src/web/trim_unicode_data.cpp, built
+# and run natively, which also checks that every code point folds as with the
+# whole tables), made again whenever the tool or a character of the catalogue's
+# or the finder's sources changes.
+alphabet=()
+while IFS= read -r file; do alphabet+=("$file"); done < <(find src/catalogue src/finder -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
+utf8proc_stamp="$(basename "$utf8proc_src") $(cat scripts/build-wasm.sh src/web/trim_unicode_data.cpp src/web/utf8proc_tables.c "${alphabet[@]}" | sha256sum | cut -c1-16)"
+if [ "$(cat "$prefix/.utf8proc.done" 2>/dev/null)" != "$utf8proc_stamp" ]; then
+    echo "== utf8proc for WebAssembly ($(basename "$utf8proc_src"), tables trimmed to the finder's)"
+    trim=$deps/utf8proc-trimmed
+    rm -rf "$trim" "$deps/utf8proc"
+    mkdir -p "$trim/tool"
+    cp -a "$utf8proc_src" "$trim/src"
+    # Its entries two bytes smaller: the flags in 16 bits, which they fill exactly.
+    sed -i -E 's/^( *)unsigned (bidi_mirrored|comp_exclusion|ignorable|control_boundary|charwidth|pad|boundclass):/\1unsigned short \2:/' \
+        "$trim/src/utf8proc.h"
+    [ "$(grep -cE '^ *unsigned short [a-z_]+:[0-9];' "$trim/src/utf8proc.h")" -eq 7 ] ||
+        { echo "build-wasm.sh: utf8proc's entries are not as expected" >&2; exit 1; }
+    logged "$deps/utf8proc-trim.log" gcc -O2 -c -I"$utf8proc_src" src/web/utf8proc_tables.c -o "$trim/tool/whole.o"
+    logged "$deps/utf8proc-trim.log" g++ -std=c++20 -O2 -I"$utf8proc_src" -c src/web/trim_unicode_data.cpp \
+        -o "$trim/tool/trim.o"
+    g++ -o "$trim/tool/generate" "$trim/tool/trim.o" "$trim/tool/whole.o"
+    "$trim/tool/generate" generate "$trim/shapes.txt" "${alphabet[@]}" >"$trim/src/utf8proc_data.c"
+    gcc -O2 -c -I"$trim/src" src/web/utf8proc_tables.c -o "$trim/tool/trimmed.o"
+    g++ -o "$trim/tool/check" "$trim/tool/trim.o" "$trim/tool/trimmed.o"
+    "$trim/tool/check" check "$trim/shapes.txt"
+    rm -f "$trim/shapes.txt"
+    (emcmake cmake -S "$trim/src" -B "$deps/utf8proc" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DBUILD_SHARED_LIBS=OFF -DCMAKE_INSTALL_PREFIX="$prefix" &&
         cmake --build "$deps/utf8proc" -j "$jobs" && cmake --install "$deps/utf8proc") \
         >"$deps/utf8proc-build.log" 2>&1 || { tail -n 30 "$deps/utf8proc-build.log" >&2; exit 1; }
-    basename "$utf8proc_src" >"$prefix/.utf8proc.done"
+    echo "$utf8proc_stamp" >"$prefix/.utf8proc.done"
 fi
 
 echo "== the module"
 # The hardening flags are for ELF targets (wasm-ld has no stack-protector guard);
 # exceptions are WebAssembly's own (emscripten leaves C++ exceptions off by default).
 logged "$module_build.log" emcmake cmake -S . -B "$module_build" -G Ninja \
-    -DCMAKE_BUILD_TYPE=Release -DTELVARO_SOFT_EXTENDED=ON -DTELVARO_BUILD_GUI=OFF \
+    -DCMAKE_BUILD_TYPE="${TELVARO_WASM_BUILD_TYPE:-MinSizeRel}" -DTELVARO_SOFT_EXTENDED=ON -DTELVARO_BUILD_GUI=OFF \
     -DTELVARO_BUILD_TESTS=OFF -DTELVARO_HARDENING=OFF \
     -DTELVARO_WEB_NAMES="$([ "$names" = 1 ] && echo ON || echo OFF)" \
-    -DCMAKE_CXX_FLAGS="-fwasm-exceptions -include $root/src/web/libcxx13_compat.h" \
+    -DCMAKE_CXX_FLAGS="-fwasm-exceptions -flto -include $root/src/web/libcxx13_compat.h" \
+    -DCMAKE_EXE_LINKER_FLAGS="-flto" \
+    -DCMAKE_CXX_FLAGS_MINSIZEREL="-O2 -DNDEBUG" -DCMAKE_EXE_LINKER_FLAGS_MINSIZEREL="-Oz" \
     -DMPFR_INCLUDE_DIR="$prefix/include" -DMPFR_LIBRARY="$prefix/lib/libmpfr.a" \
     -DGMP_LIBRARY="$prefix/lib/libgmp.a" \
     -DUTF8PROC_INCLUDE_DIR="$prefix/include" -DUTF8PROC_LIBRARY="$prefix/lib/libutf8proc.a"

@@ -41,6 +41,7 @@ if [ "${1:-}" != --build ] && [ "${1:-}" != --web ]; then
         libutf8proc-dev:arm64
         chromium                                  # the browser the page tests drive
         sqlite3                                   # what chromium keeps of the page's search
+        nginx                                     # the site behind a real web server
     )
     # The search in a real headless GNOME Shell: the shell alone, without the
     # desktop its recommendations bring (135 packages instead of 490).

@@ -2,7 +2,8 @@
 # Installs what is needed, then checks the layout of the sources and builds and
 # runs every test, quickest first so that a broken test shows within seconds: the
 # test suites in a normal build, the WebAssembly module against the native
-# command-line tool and the web page in chromium, the suites again on the software
+# command-line tool and the web page in chromium (behind serve.mjs and behind
+# nginx), the suites again on the software
 # extended arithmetic, the
 # same suites under AddressSanitizer and UndefinedBehaviorSanitizer, the Debian
 # package and its checks, each fuzz target for a bounded time, and last the arm64
@@ -45,6 +46,10 @@ echo "== web page"
 # The page on that module in Debian's chromium: browser tests and accessibility scan.
 site=$(bash scripts/web.sh --build | tail -n 1)
 (cd web && TELVARO_SITE="$site" npx --no-install playwright test)
+
+echo "== web page behind nginx"
+# The same tests against the site served by Debian's nginx (web/nginx/telvaro.conf).
+bash scripts/nginx-site.sh "$site"
 
 echo "== tests on the software extended arithmetic"
 CXX=g++ cmake -S . -B build/soft -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTELVARO_SOFT_EXTENDED=ON

@@ -45,6 +45,44 @@ function messageOf(error) {
   return error instanceof Error ? error.message : String(error);
 }
 
+// A text with what the user typed inside it: that part isolated in a <bdi>, so
+// that its own direction (a right-to-left mark, an override) stays inside it.
+function showWithUserText(node, text, typed) {
+  const at = typed === '' ? -1 : text.indexOf(typed);
+  if (at < 0) {
+    node.textContent = text;
+    return;
+  }
+  node.replaceChildren(text.slice(0, at), make('bdi', '', typed), text.slice(at + typed.length));
+}
+
+// A call of the engine on the value field's text; a text the engine refuses
+// goes again as the finder reads a value ("1,000"), when it reads one. The
+// engine's own message stays for a text that neither reads.
+function withValue(call) {
+  try {
+    return call(Edit1.value);
+  } catch (error) {
+    const read = telvaro.readValue(Edit1.value);
+    if (read === '' || read === Edit1.value) {
+      throw error;
+    }
+    try {
+      return call(read);
+    } catch {
+      throw error;
+    }
+  }
+}
+
+function showValueError(error) {
+  showResult('', '');
+  clearTimeout(resultTimer);
+  ResultStatus.textContent = '';
+  showWithUserText(Message, messageOf(error), Edit1.value);
+  Edit1.setAttribute('aria-invalid', 'true');
+}
+
 // --- Converting --------------------------------------------------------------
 
 function showResult(general, scientific) {
@@ -83,7 +121,7 @@ function convertCurrentMeasure(announceAfter = 0) {
   }
   CopyStatus.textContent = '';
   try {
-    const result = telvaro.convert(CurMeasure, ListBox1.selectedIndex, ListBox2.selectedIndex, Edit1.value);
+    const result = withValue((text) => telvaro.convert(CurMeasure, ListBox1.selectedIndex, ListBox2.selectedIndex, text));
     showResult(result.general, result.scientific);
     Message.textContent = '';
     Edit1.removeAttribute('aria-invalid');
@@ -91,11 +129,7 @@ function convertCurrentMeasure(announceAfter = 0) {
       announceResult(typeof announceAfter === 'number' ? announceAfter : 0);
     }
   } catch (error) {
-    showResult('', '');
-    clearTimeout(resultTimer);
-    ResultStatus.textContent = '';
-    Message.textContent = messageOf(error);
-    Edit1.setAttribute('aria-invalid', 'true');
+    showValueError(error);
   }
   address?.remember({ code: CurMeasure, from: ListBox1.selectedIndex, to: ListBox2.selectedIndex, value: Edit1.value, general: Edit2.value });
 }
@@ -168,7 +202,7 @@ async function copyResult(field, what) {
   }
   try {
     await navigator.clipboard.writeText(field.value);
-    CopyStatus.textContent = `${what} ${field.value}을(를) 복사했습니다.`;
+    showWithUserText(CopyStatus, `${what} ${field.value}을(를) 복사했습니다.`, field.value);
   } catch {
     field.focus();
     field.select();
@@ -307,12 +341,15 @@ function updateMatches() {
   );
   FindEdit.setAttribute('aria-expanded', String(matches.length > 0));
   setActiveMatch(matches.length > 0 ? 0 : -1);
-  $('FindCount').textContent =
+  showWithUserText(
+    $('FindCount'),
     FindEdit.value === ''
       ? ''
       : matches.length === 0
         ? `"${FindEdit.value}"에 맞는 단위가 없습니다.`
-        : `${matches.length}개를 찾았습니다.`;
+        : `${matches.length}개를 찾았습니다.`,
+    FindEdit.value,
+  );
 }
 
 // A pair sets both units; a unit of the measure already shown sets only the
@@ -417,14 +454,12 @@ function showAllUnits() {
     table =
       input === ''
         ? telvaro.units(CurMeasure).map((unit) => ({ row: unit.row, label: unit.label, general: '', scientific: '', error: '' }))
-        : telvaro.table(CurMeasure, from, input);
+        : withValue((text) => telvaro.table(CurMeasure, from, text));
   } catch (error) {
-    showResult('', '');
-    Message.textContent = messageOf(error);
-    Edit1.setAttribute('aria-invalid', 'true');
+    showValueError(error);
     return;
   }
-  $('HeadingLabel').textContent = input === '' ? source : `${input} ${source}`;
+  showWithUserText($('HeadingLabel'), input === '' ? source : `${input} ${source}`, input);
   const rows = table.map((row) => {
     const target = row.row === to;
     const tr = make('tr', target ? 'target' : '');
@@ -653,8 +688,47 @@ async function start() {
   document.documentElement.dataset.ready = 'true';
 }
 
+// --- Updates -------------------------------------------------------------------
+
+// A new build's service worker installs its files beside the old and waits; the
+// page says so, and its reload lets the new build take over and opens the page
+// again on it, all its files from the one build.
+const UpdateBar = $('UpdateBar');
+let reloading = false;
+
+function offerUpdate(worker) {
+  if (!navigator.serviceWorker.controller) {
+    return; // a first visit: the worker takes over by itself
+  }
+  $('UpdateText').textContent = '새 버전이 있습니다';
+  UpdateBar.hidden = false;
+  $('UpdateReload').onclick = () => {
+    reloading = true;
+    worker.postMessage('skipWaiting');
+  };
+}
+
+function watchUpdates(registration) {
+  if (registration.waiting) {
+    offerUpdate(registration.waiting);
+  }
+  registration.addEventListener('updatefound', () => {
+    const worker = registration.installing;
+    worker.addEventListener('statechange', () => {
+      if (worker.state === 'installed') {
+        offerUpdate(worker);
+      }
+    });
+  });
+}
+
 if ('serviceWorker' in navigator) {
-  navigator.serviceWorker.register('sw.js').catch(() => {
+  navigator.serviceWorker.addEventListener('controllerchange', () => {
+    if (reloading) {
+      window.location.reload();
+    }
+  });
+  navigator.serviceWorker.register('sw.js').then(watchUpdates, () => {
     // Without a service worker the page still works, only not offline.
   });
 }

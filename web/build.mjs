@@ -1,9 +1,18 @@
 // Assembles the web edition's site: the page's own files, the engine module
 // (telvaro.mjs and telvaro.wasm from the folder scripts/build-wasm.sh wrote), the
 // program's icon, the help page with the unit glossary of the desktop help, and
-// the service worker with the list of every file and a cache name taken from
+// the service worker with the list of every file and a build name taken from
 // their contents. @MEASURE_COUNT@ in the page's texts becomes the number of
 // measures the module holds.
+//
+// Every file but those whose address others keep (the pages, the manifest, the
+// service worker, an .xml description) gets its contents' hash in its name
+// (app.js -> app.0123456789ab.js), and every reference to it in the site's text
+// files follows; so a browser may keep such a file for good, and one build's files
+// never mix with another's. Each text file gets its precompressed copies beside
+// it (NAME.br, NAME.gz), made once here, for servers that send them as they are.
+// Whatever is put into the site folder is hashed, compressed and listed: a new
+// file of the page needs only its entry in PageFiles.
 //
 //   node web/build.mjs MODULE_DIR OUT_DIR     prints OUT_DIR (absolute) at the end
 //
@@ -12,9 +21,12 @@
 // where scripts/web.sh serves it).
 
 import { createHash } from 'node:crypto';
-import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
-import { dirname, join, relative, resolve } from 'node:path';
+import { copyFileSync, mkdirSync, readFileSync, readdirSync, renameSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { dirname, extname, join, relative, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
+import { promisify } from 'node:util';
+import { brotliCompress, constants as zlib, gzip } from 'node:zlib';
+import { Compressible, ContentSecurityPolicy, HashedName } from './serve.mjs';
 
 const web = dirname(fileURLToPath(import.meta.url));
 const repo = resolve(web, '..');
@@ -96,7 +108,97 @@ function withCount(file, text, count) {
   return CountedFiles.includes(file) ? text.replaceAll('@MEASURE_COUNT@', String(count)) : text;
 }
 
-async function build(moduleDir, out) {
+// Files whose address stays: pages one links to, the manifest, the service
+// worker, descriptions other programs fetch by name.
+const KeptNames = new Set(['.html', '.webmanifest', '.xml']);
+const TextTypes = new Set([...Compressible].filter((type) => type !== '.wasm'));
+
+const escapeRegExp = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+
+// A reference to the site's file `path` in a text: the path in quotes, parentheses
+// or after "./", as a page, a script, a style sheet or a manifest writes it.
+function referenceTo(path) {
+  return new RegExp(`(?<=["'(]|["'(]\\./)${escapeRegExp(path)}(?=["')?#])`, 'g');
+}
+
+export function hashedName(path, contents) {
+  const hash = createHash('sha256').update(contents).digest('hex').slice(0, 12);
+  const type = extname(path);
+  return `${path.slice(0, path.length - type.length)}.${hash}${type}`;
+}
+
+// Renames every file that may be hashed to its hashed name and rewrites the
+// references to it, a file after those it refers to (the module's loader after
+// the module, the page's script after the loader). Returns the new list of files.
+function hashNames(out, files) {
+  const hashable = new Set(files.filter((file) => !KeptNames.has(extname(file))));
+  const renamed = new Map();
+  const isText = (file) => TextTypes.has(extname(file));
+  const refersTo = (text, file) => referenceTo(file).test(text);
+  const rewrite = (file) => {
+    let text = readFileSync(join(out, file), 'utf8');
+    for (const [from, to] of renamed) {
+      text = text.replace(referenceTo(from), to);
+    }
+    writeFileSync(join(out, file), text);
+  };
+  let pending = [...hashable];
+  while (pending.length > 0) {
+    const ready = pending.filter(
+      (file) => !isText(file) || !pending.some((other) => other !== file && refersTo(readFileSync(join(out, file), 'utf8'), other)),
+    );
+    if (ready.length === 0) {
+      fail(`these files refer to each other, so none can be named after its contents: ${pending.join(', ')}`);
+    }
+    for (const file of ready) {
+      if (isText(file)) {
+        rewrite(file);
+      }
+      const name = hashedName(file, readFileSync(join(out, file)));
+      if (!HashedName.test(name)) {
+        fail(`${name} is not a name the server knows as hashed`);
+      }
+      renameSync(join(out, file), join(out, name));
+      renamed.set(file, name);
+    }
+    pending = pending.filter((file) => !renamed.has(file));
+  }
+  for (const file of files.filter((f) => !hashable.has(f) && isText(f))) {
+    rewrite(file);
+  }
+  return files.map((file) => renamed.get(file) || file);
+}
+
+const brotli = promisify(brotliCompress);
+const gzipped = promisify(gzip);
+
+// NAME.br and NAME.gz beside each file a server may send compressed, where
+// smaller than the file.
+async function precompress(out, files) {
+  await Promise.all(
+    files
+      .filter((file) => Compressible.has(extname(file)))
+      .map(async (file) => {
+        const contents = readFileSync(join(out, file));
+        const [br, gz] = await Promise.all([
+          brotli(contents, {
+            params: { [zlib.BROTLI_PARAM_QUALITY]: 11, [zlib.BROTLI_PARAM_SIZE_HINT]: contents.length },
+          }),
+          gzipped(contents, { level: 9 }),
+        ]);
+        for (const [suffix, body] of [
+          ['.br', br],
+          ['.gz', gz],
+        ]) {
+          if (body.length < contents.length) {
+            writeFileSync(join(out, file + suffix), body);
+          }
+        }
+      }),
+  );
+}
+
+export async function build(moduleDir, out) {
   for (const file of ModuleFiles) {
     try {
       statSync(join(moduleDir, file));
@@ -134,9 +236,12 @@ async function build(moduleDir, out) {
   const search = readFileSync(join(web, 'opensearch.xml'), 'utf8');
   writeFileSync(join(out, 'opensearch.xml'), search.replaceAll('@SITE@', site));
 
-  // The cache is named after the contents of every file, so that any change
-  // makes a new service worker, which replaces the old cache.
-  const files = filesUnder(out).map((path) => relative(out, path).split('\\').join('/'));
+  const files = hashNames(
+    out,
+    filesUnder(out).map((path) => relative(out, path).split('\\').join('/')),
+  );
+  // The build is named after the contents of every file, so that any change
+  // makes a new service worker, which installs the new files beside the old.
   const hash = createHash('sha256');
   for (const file of files) {
     hash.update(file).update('\0').update(readFileSync(join(out, file))).update('\0');
@@ -146,7 +251,26 @@ async function build(moduleDir, out) {
     .replace('@BUILD@', name)
     .replace('@FILES@', JSON.stringify(['./', ...files]));
   writeFileSync(join(out, 'sw.js'), worker);
+  await precompress(out, [...files, 'sw.js']);
+  writeFileSync(join(out, '_headers'), headersFile([...files, 'sw.js']));
   return out;
+}
+
+// The headers for hosts that read them from a file _headers in the site (one
+// path, then its headers indented below it): the policy and the caching that
+// serve.mjs and web/nginx/telvaro.conf give.
+function headersFile(files) {
+  const lines = [
+    '/*',
+    `  Content-Security-Policy: ${ContentSecurityPolicy}`,
+    '  X-Content-Type-Options: nosniff',
+    '  Referrer-Policy: no-referrer',
+    '  Cross-Origin-Opener-Policy: same-origin',
+  ];
+  for (const file of ['', ...files]) {
+    lines.push(`/${file}`, `  Cache-Control: ${HashedName.test(file) ? 'public, max-age=31536000, immutable' : 'no-cache'}`);
+  }
+  return `${lines.join('\n')}\n`;
 }
 
 if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {

@@ -1,12 +1,16 @@
 // Browser tests of the web edition: Playwright drives Debian's chromium against
 // the built site (TELVARO_SITE, as scripts/web.sh --build prints it), served by
-// serve.mjs on a loopback port of its own (TELVARO_TEST_PORT, 18080 unless set).
+// serve.mjs on a loopback port of its own (TELVARO_TEST_PORT, 18080 unless set),
+// or, with TELVARO_TEST_URL, by the server already listening there (the site
+// behind nginx: scripts/nginx-site.sh); the tests of serve.mjs itself then stay
+// out.
 
 import { defineConfig } from '@playwright/test';
 import { ChromiumFlags, chromiumPath } from './chromium.mjs';
 
 const site = process.env.TELVARO_SITE || '../build/site';
 const port = Number(process.env.TELVARO_TEST_PORT || 18080);
+const external = process.env.TELVARO_TEST_URL;
 
 export default defineConfig({
   testDir: 'tests',
@@ -19,18 +23,20 @@ export default defineConfig({
   reporter: [['list']],
   timeout: 30_000,
   use: {
-    baseURL: `http://127.0.0.1:${port}/`,
+    baseURL: external || `http://127.0.0.1:${port}/`,
     browserName: 'chromium',
     locale: 'ko-KR',
     viewport: { width: 1280, height: 800 },
     launchOptions: { executablePath: chromiumPath(), args: ChromiumFlags },
     trace: 'off',
   },
-  webServer: {
-    command: `node serve.mjs "${site}" ${port}`,
-    url: `http://127.0.0.1:${port}/`,
-    reuseExistingServer: false,
-    stdout: 'ignore',
-    stderr: 'pipe',
-  },
+  webServer: external
+    ? undefined
+    : {
+        command: `node serve.mjs "${site}" ${port}`,
+        url: `http://127.0.0.1:${port}/`,
+        reuseExistingServer: false,
+        stdout: 'ignore',
+        stderr: 'pipe',
+      },
 });

@@ -3,14 +3,20 @@
 //   node web/serve.mjs SITE_DIR [PORT]        (PORT, else the PORT variable, else 8080)
 //
 // Serves regular files inside SITE_DIR, nothing outside it (no "..", no link
-// leading out), with their MIME types, the page's Content-Security-Policy and,
-// where the browser takes it, brotli or gzip compression.
+// leading out), with their MIME types and the page's Content-Security-Policy.
+// Files are streamed, never read whole; a file larger than MaxFileSize is refused.
+// Where the browser takes it, the build's precompressed copy beside a file
+// (NAME.br, NAME.gz) is sent instead: nothing is compressed per request. ETag and
+// Last-Modified allow a 304; files with a content hash in their name may be kept
+// for good (immutable), the rest are asked for again each time (no-cache). Every
+// request ends in an answer (403, 404, 500 among them), and every failure is
+// logged on standard error: one bad file never stops the server.
 
 import { createServer } from 'node:http';
-import { readFileSync, realpathSync, statSync } from 'node:fs';
+import { promises as fs, realpathSync } from 'node:fs';
 import { extname, join, resolve, sep } from 'node:path';
+import { pipeline } from 'node:stream/promises';
 import { fileURLToPath } from 'node:url';
-import { brotliCompressSync, gzipSync, constants as zlib } from 'node:zlib';
 
 export const ContentSecurityPolicy = [
   "default-src 'self'",
@@ -41,107 +47,232 @@ const Types = {
   '.txt': 'text/plain; charset=utf-8',
   '.xml': 'application/opensearchdescription+xml; charset=utf-8', // opensearch.xml, the only one
 };
-const Compressible = new Set(['.html', '.js', '.mjs', '.css', '.wasm', '.webmanifest', '.json', '.svg', '.txt', '.xml']);
+// What the build stores precompressed beside each file (NAME.br, NAME.gz).
+export const Compressible = new Set(['.html', '.js', '.mjs', '.css', '.wasm', '.webmanifest', '.json', '.svg', '.txt', '.xml']);
+// The build's content-hashed names: NAME.<12 hex digits>.EXT.
+export const HashedName = /\.[0-9a-f]{12}\.[^./]+$/;
+// Larger files are not served (the site's largest, the module, is under 1 MiB).
+export const MaxFileSize = 64 * 1024 * 1024;
+const MaxUrlLength = 4096;
 
-// The real path of the file a request names, or null when it names nothing
-// servable inside root (which is itself a real path).
-export function resolveRequest(root, pathname) {
+// Why a request gets no file: the status and a reason for the log.
+class Refusal {
+  constructor(status, reason) {
+    this.status = status;
+    this.reason = reason;
+  }
+}
+
+function refusalOf(error) {
+  if (error instanceof Refusal) {
+    return error;
+  }
+  switch (error && error.code) {
+    case 'ENOENT':
+    case 'ENOTDIR':
+    case 'ELOOP':
+    case 'ENAMETOOLONG':
+      return new Refusal(404, error.code);
+    case 'EACCES':
+    case 'EPERM':
+      return new Refusal(403, error.code);
+    default:
+      return new Refusal(500, (error && (error.code || error.message)) || String(error));
+  }
+}
+
+// The real path of the file a request names, inside root (itself a real path);
+// throws a Refusal, or the error of the file system, when it names nothing
+// servable there.
+export async function resolveRequest(root, pathname) {
   let decoded;
   try {
     decoded = decodeURIComponent(pathname);
   } catch {
-    return null;
+    throw new Refusal(404, 'bad escape');
   }
   if (!decoded.startsWith('/') || decoded.includes('\0') || decoded.includes('\\')) {
-    return null;
+    throw new Refusal(404, 'bad path');
   }
   if (decoded.split('/').some((part) => part === '..')) {
-    return null;
+    throw new Refusal(404, 'path leads out');
   }
   let path = resolve(root, `.${decoded}`);
   if (path !== root && !path.startsWith(root + sep)) {
-    return null;
+    throw new Refusal(404, 'path leads out');
   }
-  try {
-    if (statSync(path).isDirectory()) {
-      path = join(path, 'index.html');
-    }
-    const real = realpathSync(path);
-    if (!real.startsWith(root + sep) || !statSync(real).isFile()) {
-      return null;
-    }
-    return real;
-  } catch {
-    return null;
+  if ((await fs.stat(path)).isDirectory()) {
+    path = join(path, 'index.html');
   }
+  const real = await fs.realpath(path);
+  if (!real.startsWith(root + sep)) {
+    throw new Refusal(404, 'link leads out');
+  }
+  return real;
 }
 
-function encodingFor(accepted) {
+function encodingsFor(accepted) {
   const names = String(accepted || '')
     .split(',')
-    .map((part) => part.trim().split(';')[0].toLowerCase());
-  return names.includes('br') ? 'br' : names.includes('gzip') ? 'gzip' : null;
+    .map((part) => part.trim().split(';'))
+    .filter(([, q]) => !q || !/^\s*q\s*=\s*0(\.0*)?\s*$/.test(q))
+    .map(([name]) => name.toLowerCase());
+  return [...(names.includes('br') ? ['br'] : []), ...(names.includes('gzip') ? ['gzip'] : [])];
 }
 
-export function startServer(siteDir, port, host = '127.0.0.1') {
+// The file to send: the precompressed copy the browser takes, else the file.
+// Opened once, so that what is stat'ed is what is sent.
+async function openVariant(path, accepted) {
+  const type = extname(path).toLowerCase();
+  if (Compressible.has(type)) {
+    for (const encoding of encodingsFor(accepted)) {
+      const handle = await fs.open(`${path}${encoding === 'br' ? '.br' : '.gz'}`, 'r').catch(() => null);
+      if (handle) {
+        return { handle, encoding };
+      }
+    }
+  }
+  return { handle: await fs.open(path, 'r'), encoding: null };
+}
+
+function logLine(log, request, status, reason) {
+  log(`serve.mjs: ${status} ${request.method} ${String(request.url).slice(0, 200)}: ${reason}`);
+}
+
+function entityTag(stats, encoding) {
+  return `"${stats.size.toString(16)}-${Math.floor(stats.mtimeMs).toString(16)}${encoding ? `-${encoding}` : ''}"`;
+}
+
+// Whether the browser's copy is still the one on disk.
+function notModified(request, tag, mtime) {
+  const match = request.headers['if-none-match'];
+  if (match !== undefined) {
+    return match.split(',').some((candidate) => {
+      const t = candidate.trim().replace(/^W\//, '');
+      return t === '*' || t === tag;
+    });
+  }
+  const since = Date.parse(request.headers['if-modified-since'] || '');
+  return Number.isFinite(since) && Math.floor(mtime.getTime() / 1000) * 1000 <= since;
+}
+
+export function startServer(siteDir, port, host = '127.0.0.1', { log = (line) => console.error(line), maxFileSize = MaxFileSize } = {}) {
   const root = realpathSync(siteDir);
-  const compressed = new Map(); // path + encoding -> {mtime, body}
+
+  const baseHeaders = () => ({
+    'Content-Security-Policy': ContentSecurityPolicy,
+    'X-Content-Type-Options': 'nosniff',
+    'Referrer-Policy': 'no-referrer',
+    'Cross-Origin-Opener-Policy': 'same-origin',
+  });
+
+  function answerText(request, response, status, text, extra = {}) {
+    if (response.headersSent) {
+      response.destroy();
+      return;
+    }
+    response.writeHead(status, { ...baseHeaders(), ...extra, 'Content-Type': 'text/plain; charset=utf-8', 'Cache-Control': 'no-store' });
+    response.end(request.method === 'HEAD' ? undefined : `${text}\n`);
+  }
+
+  const Texts = { 403: 'Forbidden', 404: 'Not found', 405: 'Method not allowed', 414: 'URI too long', 500: 'Internal server error' };
+
+  async function handle(request, response) {
+    if (request.method !== 'GET' && request.method !== 'HEAD') {
+      answerText(request, response, 405, Texts[405], { Allow: 'GET, HEAD' });
+      return;
+    }
+    if (String(request.url).length > MaxUrlLength) {
+      logLine(log, request, 414, 'address too long');
+      answerText(request, response, 414, Texts[414]);
+      return;
+    }
+    let handle = null;
+    try {
+      let pathname;
+      try {
+        pathname = new URL(request.url, 'http://localhost').pathname;
+      } catch {
+        throw new Refusal(404, 'bad address');
+      }
+      const path = await resolveRequest(root, pathname);
+      const variant = await openVariant(path, request.headers['accept-encoding']);
+      handle = variant.handle;
+      const stats = await handle.stat();
+      if (!stats.isFile()) {
+        throw new Refusal(404, 'not a regular file');
+      }
+      if (stats.size > maxFileSize) {
+        throw new Refusal(403, `larger than ${maxFileSize} bytes (${stats.size})`);
+      }
+      const headers = baseHeaders();
+      const type = extname(path).toLowerCase();
+      headers['Content-Type'] = Types[type] || 'application/octet-stream';
+      if (variant.encoding) {
+        headers['Content-Encoding'] = variant.encoding;
+      }
+      if (Compressible.has(type)) {
+        headers['Vary'] = 'Accept-Encoding';
+      }
+      // A hashed name never changes its contents: kept for good. The rest (the
+      // pages, the service worker, the manifest) is asked for again each time.
+      headers['Cache-Control'] = HashedName.test(path) ? 'public, max-age=31536000, immutable' : 'no-cache';
+      const tag = entityTag(stats, variant.encoding);
+      headers['ETag'] = tag;
+      headers['Last-Modified'] = stats.mtime.toUTCString();
+      if (notModified(request, tag, stats.mtime)) {
+        response.writeHead(304, headers);
+        response.end();
+        return;
+      }
+      headers['Content-Length'] = String(stats.size);
+      response.writeHead(200, headers);
+      if (request.method === 'HEAD' || stats.size === 0) {
+        response.end();
+        return;
+      }
+      const stream = handle.createReadStream({ start: 0, end: stats.size - 1 });
+      handle = null; // the stream closes it
+      await pipeline(stream, response);
+    } catch (error) {
+      if (response.headersSent) {
+        // A client that went away is no failure of the server.
+        if (error && error.code !== 'ERR_STREAM_PREMATURE_CLOSE') {
+          logLine(log, request, 500, `while sending: ${error.code || error.message}`);
+        }
+        response.destroy();
+        return;
+      }
+      const refusal = refusalOf(error);
+      logLine(log, request, refusal.status, refusal.reason);
+      answerText(request, response, refusal.status, Texts[refusal.status]);
+    } finally {
+      if (handle) {
+        await handle.close().catch(() => {});
+      }
+    }
+  }
 
   const server = createServer((request, response) => {
-    const headers = {
-      'Content-Security-Policy': ContentSecurityPolicy,
-      'X-Content-Type-Options': 'nosniff',
-      'Referrer-Policy': 'no-referrer',
-      'Cross-Origin-Opener-Policy': 'same-origin',
-    };
-    if (request.method !== 'GET' && request.method !== 'HEAD') {
-      response.writeHead(405, { ...headers, Allow: 'GET, HEAD', 'Content-Type': 'text/plain; charset=utf-8' });
-      response.end('Method not allowed\n');
-      return;
+    handle(request, response).catch((error) => {
+      logLine(log, request, 500, error && error.stack ? error.stack : String(error));
+      response.destroy();
+    });
+  });
+  server.on('clientError', (error, socket) => {
+    if (socket.writable && !socket.writableEnded) {
+      socket.end('HTTP/1.1 400 Bad Request\r\nConnection: close\r\nContent-Length: 0\r\n\r\n');
+    } else {
+      socket.destroy();
     }
-    let pathname;
-    try {
-      pathname = new URL(request.url, 'http://localhost').pathname;
-    } catch {
-      pathname = null;
-    }
-    const path = pathname === null ? null : resolveRequest(root, pathname);
-    if (path === null) {
-      response.writeHead(404, { ...headers, 'Content-Type': 'text/plain; charset=utf-8' });
-      response.end('Not found\n');
-      return;
-    }
-    const type = extname(path).toLowerCase();
-    let body = readFileSync(path);
-    const encoding = Compressible.has(type) ? encodingFor(request.headers['accept-encoding']) : null;
-    if (encoding) {
-      const key = `${path}\0${encoding}`;
-      const mtime = statSync(path).mtimeMs;
-      let entry = compressed.get(key);
-      if (!entry || entry.mtime !== mtime) {
-        entry = {
-          mtime,
-          body:
-            encoding === 'br'
-              ? brotliCompressSync(body, { params: { [zlib.BROTLI_PARAM_QUALITY]: 11 } })
-              : gzipSync(body, { level: 9 }),
-        };
-        compressed.set(key, entry);
-      }
-      body = entry.body;
-      headers['Content-Encoding'] = encoding;
-    }
-    headers['Content-Type'] = Types[type] || 'application/octet-stream';
-    headers['Content-Length'] = String(body.length);
-    headers['Vary'] = 'Accept-Encoding';
-    // The service worker keeps the files; the browser asks again each time.
-    headers['Cache-Control'] = 'no-cache';
-    response.writeHead(200, headers);
-    response.end(request.method === 'HEAD' ? undefined : body);
   });
   return new Promise((resolveListening, reject) => {
     server.once('error', reject);
-    server.listen(port, host, () => resolveListening(server));
+    server.listen(port, host, () => {
+      server.off('error', reject);
+      server.on('error', (error) => log(`serve.mjs: ${error.code || error.message}`));
+      resolveListening(server);
+    });
   });
 }
 

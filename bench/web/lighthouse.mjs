@@ -1,5 +1,5 @@
 // Lighthouse on the web edition's page, in Debian's chromium (a benchmark, not a
-// test). Goals: performance at least 95, accessibility 100.
+// test). Goal: 100 in every category, mobile and desktop.
 //
 //   (cd bench/web && npm ci)                        once: Lighthouse, as the lock pins it
 //   node bench/web/lighthouse.mjs SITE_DIR          the mobile and the desktop preset

@@ -99,6 +99,11 @@ Module['findWithValue'] = function (query, limit) {
     return JSON.parse(telvaroAnswer(_telvaro_web_find_with_value(length, limit)));
 };
 
+Module['readValue'] = function (text) {
+    var length = telvaroPutText(text);
+    return telvaroAnswer(_telvaro_web_read_value(length));
+};
+
 Module['partner'] = function (code, row) {
     telvaroCode(code);
     telvaroRow(code, row);

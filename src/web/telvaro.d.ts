@@ -89,6 +89,9 @@ export interface Telvaro {
     // the names, as convert() reads it ("25" of "25평" and of "25 평 m2", "1000" of
     // "1,000 kg", "2" of "두 근"); '' when the query carried none.
     findWithValue(query: string, limit?: number): FoundWithValue;
+    // The text read as the finder reads a value before a name ("1,000" -> "1000"),
+    // for convert() and table(); '' when it reads none that is all of the text.
+    readValue(text: string): string;
     // The value in every unit of the measure; [] for ''. Throws as convert()
     // for a value that cannot be read.
     table(code: number, from: number, text: string): TableRow[];

@@ -22,6 +22,7 @@
 #include "engine/number_text.h"
 #include "errors/errors.h"
 #include "finder/finder.h"
+#include "finder/query_parts.h"
 #include "shortest_text.h"
 #include "telvaro/version.h"
 
@@ -342,6 +343,30 @@ EMSCRIPTEN_KEEPALIVE int telvaro_web_find_with_value(std::size_t length, std::si
     addKey("value");
     addString(result.value);
     output += '}';
+    return Ok;
+}
+
+// The input (`length` bytes) read as the finder reads the value typed before a
+// name ("1,000" of "1,000 kg": thousands separators left out), for the engine:
+// sign, digits, the decimal point, exponent. Empty when the finder reads no
+// value there, or one that is not all of the input (a numeral word, a name).
+EMSCRIPTEN_KEEPALIVE int telvaro_web_read_value(std::size_t length) {
+    output.clear();
+    std::string_view text = inputText(length);
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    if (text.empty())
+        return Ok;
+    // The finder reads a value only before a name: this one, after a blank.
+    constexpr std::string_view Name = "m";
+    const std::string query = std::string(text) + " " + std::string(Name);
+    const std::optional<finder::LeadingValue> value =
+        finder::leadingValue(query, finder::NumberFormat{Separator, ','});
+    if (value && !value->numeral && value->rest == Name &&
+        value->typed == std::string_view(query).substr(0, text.size()))
+        output = value->value;
     return Ok;
 }
 

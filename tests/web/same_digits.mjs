@@ -264,6 +264,33 @@ test('findWithValue gives find\'s matches and the value typed before the names',
     assert.throws(() => t.findWithValue(25), TypeError);
 });
 
+// readValue: the value field's text read as the finder reads a value before a name
+// (the CLI prints no such value), the same the finder carries for that text before a
+// unit, and converted as the CLI converts what it gives.
+test('readValue reads the value field as the finder reads a value', () => {
+    for (const [text, value] of [
+        ['1,000', '1000'],
+        ['-1,234.5', '-1234.5'],
+        ['12,345,678.25', '12345678.25'],
+        ['1.5', '1.5'],
+        ['1e3', '1e3'],
+        [' 12 ', '12'],
+        ['1,00', ''],
+        ['1,000 kg', ''],
+        ['abc', ''],
+        ['두', ''],
+        ['', ''],
+    ]) {
+        assert.equal(t.readValue(text), value, JSON.stringify(text));
+        if (value !== '') {
+            assert.equal(t.findWithValue(`${text}m`).value, value, `${JSON.stringify(text)} before a unit`);
+            const mine = moduleLine(() => t.convert(1, 0, 1, value));
+            sameBytes(mine.text + '\n', cli(['convert', '1', '0', '1', value]).stdout, `${text}: convert`);
+        }
+    }
+    assert.throws(() => t.readValue(1000), TypeError);
+});
+
 // The usual partner of a unit brought by the finder, from the catalogue's partner
 // table (the CLI has no command for it): the pairs a user expects, a row of the
 // measure other than the source for every unit, and the CLI's messages for codes

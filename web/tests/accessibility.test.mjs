@@ -8,11 +8,15 @@ async function seriousFindings(page) {
     .map((violation) => `${violation.id}: ${violation.help} (${violation.nodes.map((node) => node.target.join(' ')).join(', ')})`);
 }
 
-for (const viewport of [
-  { width: 360, height: 740 },
-  { width: 1280, height: 800 },
+for (const [viewport, scheme] of [
+  [{ width: 360, height: 740 }, 'light'],
+  [{ width: 1280, height: 800 }, 'light'],
+  [{ width: 360, height: 740 }, 'dark'],
+  [{ width: 1280, height: 800 }, 'dark'],
 ]) {
-  test(`axe finds nothing serious at ${viewport.width}×${viewport.height}: the page, each dialog, the help`, async ({ page }) => {
+  const mode = scheme === 'dark' ? ' in dark mode' : '';
+  test(`axe finds nothing serious at ${viewport.width}×${viewport.height}${mode}: the page, each dialog, the help`, async ({ page }) => {
+    await page.emulateMedia({ colorScheme: scheme });
     await page.setViewportSize(viewport);
     await openPage(page);
     expect(await seriousFindings(page), 'the page').toEqual([]);

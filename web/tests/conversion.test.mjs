@@ -82,7 +82,8 @@ test('a value that is no number clears both results and shows the message in a p
   await expect(c.message).toHaveAttribute('aria-live', 'polite');
   for (const [value, message] of [
     ['12a', "'12a' is not a valid floating point value."],
-    ['1,000', "'1,000' is not a valid floating point value."],
+    // "1,000" reads as the finder reads it (phone.test.mjs); separators out of place do not.
+    ['1,00', "'1,00' is not a valid floating point value."],
     ['  ', "'  ' is not a valid floating point value."],
   ]) {
     await c.input.fill(value);

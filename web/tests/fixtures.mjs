@@ -2,9 +2,35 @@
 // and a failure for any script error, console error (a refused request or a
 // Content-Security-Policy violation shows there) or alert box on the way.
 
+import { readFileSync } from 'node:fs';
+import { dirname, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { test as base, expect } from '@playwright/test';
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
+
+const web = resolve(dirname(fileURLToPath(import.meta.url)), '..');
+// The built site, as playwright.config.mjs serves it.
+export const siteDir = resolve(web, process.env.TELVARO_SITE || '../build/site');
+// Whether the site is behind a server of its own (nginx), not serve.mjs.
+export const otherServer = Boolean(process.env.TELVARO_TEST_URL);
+
+// Every file the service worker keeps, as the build named them.
+export function siteFiles(folder = siteDir) {
+  const worker = readFileSync(resolve(folder, 'sw.js'), 'utf8');
+  return JSON.parse(worker.match(/const Files = (\[.*\]);/)[1]);
+}
+
+// The name the build gave a file of the sources ("app.js" -> "app.0123456789ab.js").
+export function siteName(name, folder = siteDir) {
+  const dot = name.lastIndexOf('.');
+  const hashed = new RegExp(`^${name.slice(0, dot).replace(/[.]/g, '\\.')}\\.[0-9a-f]{12}\\${name.slice(dot)}$`);
+  const found = siteFiles(folder).find((file) => file === name || hashed.test(file));
+  if (!found) {
+    throw new Error(`the site has no ${name}`);
+  }
+  return found;
+}
 
 export const test = base.extend({
   page: async ({ page }, use) => {

@@ -90,3 +90,15 @@ test('the page, its manifest and its help name the number of measures the module
     expect(text, path).not.toContain('@MEASURE_COUNT@');
   }
 });
+
+test('the first paint already says what the page is doing, before any script runs', async ({ browser, baseURL }) => {
+  const context = await browser.newContext({ javaScriptEnabled: false, baseURL });
+  try {
+    const page = await context.newPage();
+    await page.goto('/');
+    await expect(page.locator('#Message')).toHaveText('환산 엔진을 불러오는 중입니다…');
+    await expect(page.locator('#Message')).toBeVisible();
+  } finally {
+    await context.close();
+  }
+});

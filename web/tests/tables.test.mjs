@@ -50,7 +50,8 @@ test('every unit: an empty input lists the units alone; a bad value shows its me
 test('the constants and prefix tables, switched by the button that names the other', async ({ page }) => {
   await openPage(page);
   const tables = await page.evaluate(async () => {
-    const { default: create } = await import('./telvaro.mjs');
+    // The module under the content-hashed name the page loads it by.
+    const { default: create } = await import(document.querySelector('link[rel="modulepreload"]').href);
     return (await create()).referenceTables();
   });
   const { constants, prefixes } = tables;
