@@ -240,6 +240,13 @@ export async function build(moduleDir, out) {
     out,
     filesUnder(out).map((path) => relative(out, path).split('\\').join('/')),
   );
+  // The description names the icon by its absolute address, which only now has
+  // the icon's built name.
+  const icon = files.find((file) => /^icons\/icon-192(\.[0-9a-f]{12})?\.png$/.test(file));
+  writeFileSync(
+    join(out, 'opensearch.xml'),
+    search.replaceAll('@SITE@icons/icon-192.png', site + icon).replaceAll('@SITE@', site),
+  );
   // The build is named after the contents of every file, so that any change
   // makes a new service worker, which installs the new files beside the old.
   const hash = createHash('sha256');

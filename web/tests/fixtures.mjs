@@ -4,10 +4,8 @@
 
 import { readFileSync } from 'node:fs';
 import { dirname, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { test as base, expect } from '@playwright/test';
-import { dirname, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
+import { test as base, expect } from '@playwright/test';
 
 const web = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 // The built site, as playwright.config.mjs serves it.
@@ -52,13 +50,13 @@ export const test = base.extend({
 
 export { expect };
 
-// The catalogue as the page's own module gives it (the site's telvaro.mjs, loaded
+// The catalogue as the page's own module gives it (the site's telvaro.mjs under its
+// built name, loaded
 // in node): counts of measures and rows come from here, never written down.
-const site = resolve(dirname(fileURLToPath(import.meta.url)), '..', process.env.TELVARO_SITE || '../build/site');
 let catalogue = null;
 export async function moduleCatalogue() {
   if (catalogue === null) {
-    const { default: createTelvaro } = await import(pathToFileURL(resolve(site, 'telvaro.mjs')));
+    const { default: createTelvaro } = await import(pathToFileURL(resolve(siteDir, siteName('telvaro.mjs'))));
     const telvaro = await createTelvaro();
     catalogue = { measures: telvaro.measures(), groups: telvaro.groups() };
   }

@@ -59,7 +59,7 @@ test('an error is said by the message as before, and no result with it', async (
   await expect(status(page)).toHaveText('');
   await c.input.fill('2');
   await expect(c.message).toHaveText('');
-  await expect(status(page)).toHaveText('= 2 nm');
+  await expect(status(page)).toHaveText('= 6.56168 ft(feet)');
 });
 
 test('the finder says how many it found, and its choice says the result at once', async ({ page }) => {

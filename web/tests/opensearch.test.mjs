@@ -10,11 +10,12 @@ import { ChromiumFlags, chromiumPath } from '../chromium.mjs';
 import { startServer } from '../serve.mjs';
 import { controls, expect, openPage, test } from './fixtures.mjs';
 
-const builtSite = () => resolve(process.env.TELVARO_SITE || '../build/site');
+// The module the site was built from (scripts/build-wasm.sh build/wasm).
+const builtModule = () => resolve(process.env.TELVARO_WASM_DIR || '../build/wasm');
 
 // The site built again into `out` for the address `address`.
 function buildSite(out, address) {
-  return spawnSync(process.execPath, ['build.mjs', builtSite(), out], {
+  return spawnSync(process.execPath, ['build.mjs', builtModule(), out], {
     encoding: 'utf8',
     env: { ...process.env, TELVARO_SITE_URL: address },
   });
