@@ -104,8 +104,7 @@ std::pair<int, int> score(const char* name, const std::vector<HeldOutQuery>& row
         for (const std::string& label : {q.label, q.to})
             if (measure == nullptr ||
                 (!label.empty() && std::find(measure->Labels.begin(), measure->Labels.end(),
-                                             label) == measure->Labels.end()))
-            {
+                                             label) == measure->Labels.end())) {
                 if (measured)
                     ADD_FAILURE() << name << ": line " << q.line << ": no unit " << q.code << " "
                                   << label;
