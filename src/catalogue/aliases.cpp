@@ -163,7 +163,7 @@ constexpr UnitAlias Written[] = {
     {5, "s(sec)", "second|seconds|secs|초|세컨드|세크|세컨"},
     {5, "m(min)", "minute|minutes|mins|분|미닛"},
     {5, "h(hour)", "hours|hr|hrs|시|아워"},
-    {5, "d(day)", "days|일|날|데이"},
+    {5, "d(day)", "days|일|날|하루|데이"},
     {5, "wk(week)", "weeks|w|주"},
     {5, "month(30일)", "months|mo|달|개월"},
     {5, "year", "years|yr|y|a|년|해|연"},

@@ -25,6 +25,7 @@ enum class KeyType : std::uint8_t {
     LabelPart,   // the label's part before or inside its parentheses
     LabelBase,   // the unit before a qualifier that several rows share ("gal" of "gal(UK)")
     Alias,       // an entry of the alias table
+    Everyday,    // a measure's name read as one of its units ("시간" as the hour)
     MeasureName, // caption or measure-list name
     Letters,     // Hangul spelt as keyboard letters
     Initials,    // initial consonants of the Hangul syllables
@@ -118,6 +119,9 @@ public:
                     addKey(t, uniqueName(names, row) ? KeyType::LabelPart : KeyType::LabelBase,
                            names[row].qualified, label);
                 addAliases(t, aliases[row]);
+                for (const EverydayName& e : everydayNames())
+                    if (e.Code == m.Code && e.Label == label)
+                        addKey(t, KeyType::Everyday, foldName(e.Name).value_or(U""), e.Name);
             }
         }
         for (const Key& key : keys_)
@@ -628,6 +632,7 @@ Score matchKey(const Query& q, const Key& key, std::u32string_view text, bool ty
         inside = score(MatchKind::Substring, 0);
         break;
     case KeyType::Alias:
+    case KeyType::Everyday:
         whole = score(MatchKind::Alias, 0);
         beginning = score(MatchKind::Alias, 1);
         inside = score(MatchKind::Substring, 1);
@@ -857,15 +862,18 @@ void addPairs(std::string_view left, std::string_view right, std::vector<Ranked>
                 m.toLabel = second.label;
                 m.toKind = second.kind;
                 m.toMatched = second.matched;
-                const Score rank = std::max(pairRank(a[x].score), pairRank(b[y].score));
-                const int caseMisses = (a[x].caseExact ? 0 : 1) + (b[y].caseExact ? 0 : 1) +
-                                       (labelInOtherCase(*ql, a[x]) ? 1 : 0) +
-                                       (labelInOtherCase(*qr, b[y]) ? 1 : 0);
+                // Each side's score as it ranks alone: "g" is the gram by its whole
+                // alias, not by the beginning of "gram".
+                const Score sa = std::get<2>(a[x].rank), sb = std::get<2>(b[y].rank);
+                const Score rank = std::max(pairRank(sa), pairRank(sb));
+                const int caseMisses =
+                    (std::get<1>(a[x].rank) ? 1 : 0) + (std::get<1>(b[y].rank) ? 1 : 0) +
+                    (labelInOtherCase(*ql, a[x]) ? 1 : 0) + (labelInOtherCase(*qr, b[y]) ? 1 : 0);
                 // Two whole names of units commonly meant: "초 분" is of time, not angle.
                 const bool commonlyMeant =
                     std::get<2>(bestA) == false && std::get<2>(bestB) == false;
-                out.push_back({m, kindOf(rank), rank, true, std::max(a[x].score, b[y].score),
-                               a[x].score + b[y].score, caseMisses, commonlyMeant ? 0 : 1,
+                out.push_back({m, kindOf(rank), rank, true, rank, pairRank(sa) + pairRank(sb),
+                               caseMisses, commonlyMeant ? 0 : 1,
                                (preferred(a[x]) ? 0 : 1) + (preferred(b[y]) ? 0 : 1), out.size()});
             }
         }
@@ -896,6 +904,7 @@ Exactness exactness(const Key& key, std::u32string_view name) {
         return Exactness::Romanisation;
     case KeyType::LabelBase:
         return Exactness::SharedBase;
+    case KeyType::Everyday: // the measure's name to exact lookups
     case KeyType::Letters:
     case KeyType::Initials:
         break;
