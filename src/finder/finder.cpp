@@ -776,7 +776,7 @@ struct Ranked {
     bool afterPairs = false;      // a single read across two whole names ("mm in")
 
     auto key() const {
-        return std::tuple(notNamedMeasure, tier, caseMisses, notCommonlyMeant, rank, afterPairs,
+        return std::tuple(notNamedMeasure, tier, afterPairs, caseMisses, notCommonlyMeant, rank,
                           pair, worse, sum, notPreferred, order);
     }
 };
@@ -973,8 +973,9 @@ std::vector<Ranked> matchParsed(const ParsedQuery& parsed) {
             ++others;
         }
     }
+    // A typo of a word beside one name, in a measure of that name: "mlie km", "긍 kg".
     std::uint64_t withOther = 0;
-    if (names > 0 && others > 0)
+    if (names == 1 && others > 0)
         for (std::size_t i = 0; i < words.size() && i < 64; ++i) {
             if (words[i].role != WordRole::Other)
                 continue;
@@ -988,16 +989,26 @@ std::vector<Ranked> matchParsed(const ParsedQuery& parsed) {
                     break;
                 }
         }
-    const std::string text = namesText(parsed, withOther);
+    // Nothing named: the words from the one after the value on are the unit ("쌀 두
+    // 돼": 돼), else all of them.
+    std::uint64_t fromValue = 0;
+    if (names == 0)
+        for (std::size_t i = 0; i < words.size() && i < 64; ++i)
+            if (words[i].afterValue || fromValue != 0)
+                fromValue |= std::uint64_t{1} << i;
+    std::string text;
+    if (fromValue != 0) {
+        for (std::size_t i = 0; i < words.size() && i < 64; ++i)
+            if ((fromValue >> i & 1) != 0)
+                text += (text.empty() ? "" : " ") + words[i].text;
+    } else {
+        text = namesText(parsed, withOther);
+    }
     matchNames(text, ranked);
-    // Words that name nothing and no name beside them: each alone ("쌀 두 돼").
-    if (ranked.empty() && names == 0 && others > 1)
-        for (const QueryWord& w : words)
-            if (w.role == WordRole::Other)
-                matchNames(w.text, ranked);
-    // Two whole names side by side are a pair before a name read across them
-    // ("mm in" is mm to inches, not m(min)).
-    if (names == 2 && wholeNames == 2 && std::popcount(withOther) == 0 && words.size() == 2)
+    // Two whole names side by side (or one and a typo beside it) are a pair before a
+    // name read across them ("mm in" is mm to inches, not m(min)).
+    if ((names == 2 && wholeNames == 2 && words.size() == 2) ||
+        (names == 1 && wholeNames == 1 && std::popcount(withOther) == 1))
         for (Ranked& r : ranked)
             r.afterPairs = !r.pair;
     if (parsed.measures != 0)

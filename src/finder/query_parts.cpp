@@ -507,6 +507,16 @@ Stem stemOf(std::string_view word, const Lexicon& lexicon) {
     return {word};
 }
 
+bool isParticle(std::string_view word) {
+    for (const std::string_view p : JoiningParticles)
+        if (word == p)
+            return true;
+    for (const std::string_view p : TargetParticles)
+        if (word == p)
+            return true;
+    return false;
+}
+
 bool isCounter(std::string_view word) {
     for (const std::string_view c : counterWords())
         if (word == c)
@@ -543,7 +553,7 @@ struct NameReading {
     std::string text;
 };
 
-NameReading readName(std::string_view word, const Lexicon& lexicon) {
+NameReading readName(std::string_view word, const Lexicon& lexicon, bool complete) {
     NameReading r;
     r.text = std::string(word);
     const std::u32string f = folded(word);
@@ -560,7 +570,24 @@ NameReading readName(std::string_view word, const Lexicon& lexicon) {
         r = {WordRole::Name, true, stem.target, false, std::string(stem.text)};
         return r;
     }
+    // Typed in the other input mode: "akdlf" is 마일, "ㅡㅡ" is mm. A beginning of a name
+    // keeps its reading while it may still be typed on.
+    const auto keyboard = [&]() -> std::optional<std::string> {
+        std::optional<std::u32string> mapped;
+        if (hasHangul(f))
+            mapped = hangulAsLatin(f);
+        else if (const std::optional<std::u32string> cased = foldKeepingCase(stem.text))
+            mapped = latinAsHangul(*cased);
+        if (mapped && !mapped->empty() && lexicon.isName(*mapped))
+            return toUtf8(*mapped);
+        return std::nullopt;
+    };
     if (lexicon.beginsName(f)) {
+        if (complete && f.size() >= 3)
+            if (std::optional<std::string> mapped = keyboard()) {
+                r = {WordRole::Name, true, stem.target, true, std::move(*mapped)};
+                return r;
+            }
         r.role = WordRole::Name;
         return r;
     }
@@ -574,14 +601,8 @@ NameReading readName(std::string_view word, const Lexicon& lexicon) {
             return r;
         }
     }
-    // Typed in the other input mode.
-    std::optional<std::u32string> mapped;
-    if (hasHangul(f))
-        mapped = hangulAsLatin(f);
-    else if (const std::optional<std::u32string> cased = foldKeepingCase(stem.text))
-        mapped = latinAsHangul(*cased);
-    if (mapped && !mapped->empty() && lexicon.isName(*mapped)) {
-        r = {WordRole::Name, true, stem.target, true, toUtf8(*mapped)};
+    if (std::optional<std::string> mapped = keyboard()) {
+        r = {WordRole::Name, true, stem.target, true, std::move(*mapped)};
         return r;
     }
     return r;
@@ -611,19 +632,20 @@ std::optional<long long> partAt(std::string_view s, std::size_t at,
 std::optional<NumberRead> readNumber(std::string_view s, NumberFormat format) {
     NumberRead r;
     Decimal total, group;
-    bool any = false, power = false, digits = false;
+    bool any = false, power = false, digits = false, afterLarge = false;
     std::string plainValue;
     std::size_t at = 0;
     while (at < s.size()) {
         std::size_t length = 0;
-        if (!any &&
-            (isDigit(s[at]) || s[at] == '+' || s[at] == '-' ||
+        if ((!any || afterLarge) &&
+            (isDigit(s[at]) || (!any && (s[at] == '+' || s[at] == '-')) ||
              (s[at] == format.decimalSeparator && at + 1 < s.size() && isDigit(s[at + 1])))) {
             std::optional<DigitsRead> d = readDigits(s, at, format);
             if (!d)
                 return std::nullopt;
             at = d->end;
             any = digits = true;
+            afterLarge = false;
             plainValue = d->value;
             const std::optional<Decimal> dec = d->plain || d->value[0] == '-' || d->value[0] == '+'
                                                    ? decimalOf(d->value, format.decimalSeparator)
@@ -651,11 +673,13 @@ std::optional<NumberRead> readNumber(std::string_view s, NumberFormat format) {
             total = plus(total, *g);
             group = {};
             at += length;
-            power = true;
+            power = afterLarge = true;
             continue;
         }
         if (digits && !power)
             break; // plain digits then something else
+        if (digits && afterLarge)
+            break; // "1만" then a word
         std::size_t digitLength = 0;
         const std::optional<long long> digit = partAt(s, at, sinoDigits(), digitLength);
         const std::size_t afterDigit = at + (digit ? digitLength : 0);
@@ -788,8 +812,12 @@ ParsedQuery parseQuery(std::string_view query, NumberFormat format, const Lexico
     };
 
     // The whole query is one name ("열 전도율", "sq ft", "세제곱미터"): nothing to read.
+    // Two words that are names each ("mm in") are read as two, though they also
+    // make one ("mmin").
+    const bool twoNames =
+        tokens.size() == 2 && lexicon.isName(folded(word(0))) && lexicon.isName(folded(word(1)));
     const std::u32string whole = folded(text);
-    if (tokens.empty() || lexicon.isName(whole)) {
+    if (tokens.empty() || (lexicon.isName(whole) && !twoNames)) {
         parsed.plain = true;
         parsed.words.push_back({std::string(trimmed(text)), WordRole::Name, true});
         return parsed;
@@ -826,7 +854,8 @@ ParsedQuery parseQuery(std::string_view query, NumberFormat format, const Lexico
         const std::size_t begin = tokens[i].begin;
         // Several words that are one name together: "sq ft", "fl oz", "light year".
         bool grouped = false;
-        for (std::size_t span = std::min<std::size_t>(3, tokens.size() - i); span >= 2; --span) {
+        for (std::size_t span = std::min<std::size_t>(3, tokens.size() - i); span >= 2 && !twoNames;
+             --span) {
             const std::string_view joined = text.substr(begin, tokens[i + span - 1].end - begin);
             if (lexicon.isName(folded(joined))) {
                 const Stem st = stemOf(joined, lexicon);
@@ -864,7 +893,7 @@ ParsedQuery parseQuery(std::string_view query, NumberFormat format, const Lexico
             continue;
         }
         if (name) {
-            const NameReading r = readName(w, lexicon);
+            const NameReading r = readName(w, lexicon, true);
             pieces.push_back({r.text, r.role, r.whole, r.target, r.keyboard});
             continue;
         }
@@ -883,7 +912,7 @@ ParsedQuery parseQuery(std::string_view query, NumberFormat format, const Lexico
         if (number) {
             std::string_view rest = w.substr(number->end);
             const std::size_t restBegin = begin + number->end;
-            bool standalone = rest.empty();
+            bool standalone = rest.empty() || (isParticle(rest) && !isCounter(rest));
             // "4분의 3": a denominator, the numerator after it.
             static constexpr std::string_view Of = "분의";
             if (startsWith(rest, Of) && number->exactKnown) {
@@ -962,7 +991,7 @@ ParsedQuery parseQuery(std::string_view query, NumberFormat format, const Lexico
                     {std::string(counter), WordRole::Name, true, c.target, false, true, true});
                 continue;
             }
-            const NameReading r = readName(rest, lexicon);
+            const NameReading r = readName(rest, lexicon, true);
             if (r.role == WordRole::Name && (r.whole || !number->words)) {
                 if (!valueFound) {
                     takeValue(*number, begin, restBegin);
@@ -981,12 +1010,18 @@ ParsedQuery parseQuery(std::string_view query, NumberFormat format, const Lexico
             if (!isDigit(w[at]) || isDigit(w[at - 1]))
                 continue;
             const std::optional<DigitsRead> d = readDigits(w, at, format);
-            if (!d || d->end != w.size())
+            if (!d)
+                continue;
+            const Stem counter = stemOf(w.substr(d->end), lexicon);
+            if (d->end != w.size() && !isCounter(counter.text))
                 continue;
             const std::string_view head = w.substr(0, at);
             if (!lexicon.isName(folded(head)))
                 continue;
             pieces.push_back({std::string(head), WordRole::Name, true});
+            if (d->end != w.size())
+                pieces.push_back({std::string(counter.text), WordRole::Name, true, counter.target,
+                                  false, true, true});
             if (!valueFound) {
                 NumberRead r;
                 r.value = d->value;
@@ -1002,7 +1037,7 @@ ParsedQuery parseQuery(std::string_view query, NumberFormat format, const Lexico
         }
         if (gluedAfter)
             continue;
-        const NameReading r = readName(w, lexicon);
+        const NameReading r = readName(w, lexicon, i + 1 < tokens.size());
         pieces.push_back({r.text, r.role, r.whole, r.target, r.keyboard});
     }
 
@@ -1019,6 +1054,8 @@ ParsedQuery parseQuery(std::string_view query, NumberFormat format, const Lexico
     }
     if (valueFound)
         parsed.valueText = typed(valueBegin, valueEnd);
+    if (valueFound && valuePiece >= 0 && static_cast<std::size_t>(valuePiece) < pieces.size())
+        pieces[static_cast<std::size_t>(valuePiece)].afterValue = true;
 
     // The measures and units each name word names.
     std::uint64_t unitMeasures = 0;
@@ -1041,6 +1078,29 @@ ParsedQuery parseQuery(std::string_view query, NumberFormat format, const Lexico
         }
         angleNear = angleNear || units[i] == bit(AngleMeasure) ||
                     (measureWords[i] & bit(AngleMeasure)) != 0;
+    }
+    // Context that happens to name a unit ("보일러 출력 kcal/h kW", "볼트 조임 토크 N·m
+    // kgf·cm"): beside two whole unit names, a beginning of one that is not the last
+    // word names nothing; of three or more, the last two are the pair.
+    std::vector<std::size_t> unitWords;
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        if (pieces[i].role == WordRole::Name && units[i] != 0)
+            unitWords.push_back(i);
+    if (unitWords.size() >= 2) {
+        for (std::size_t i = 0; i + 1 < pieces.size(); ++i)
+            if (pieces[i].role == WordRole::Name && !pieces[i].whole && !pieces[i].counter)
+                pieces[i].role = WordRole::Other;
+        for (std::size_t k = 0; k + 2 < unitWords.size(); ++k) {
+            pieces[unitWords[k]].role = WordRole::Other;
+            unitMeasures = 0;
+        }
+        if (unitWords.size() > 2) {
+            unitMeasures = 0;
+            for (std::size_t k = unitWords.size() - 2; k < unitWords.size(); ++k)
+                unitMeasures |= units[unitWords[k]];
+            for (std::size_t k = 0; k + 2 < unitWords.size(); ++k)
+                units[unitWords[k]] = 0;
+        }
     }
     // Counters: 도 after the value is the temperature unit named just before it ("섭씨
     // 37도"), else a temperature of its own ("38.5도 화씨", "25도") unless other units
@@ -1083,7 +1143,8 @@ ParsedQuery parseQuery(std::string_view query, NumberFormat format, const Lexico
     for (Piece& p : pieces) {
         if (p.role == WordRole::Connective && p.text.empty())
             continue;
-        parsed.words.push_back({std::move(p.text), p.role, p.whole, p.target, p.keyboard});
+        parsed.words.push_back(
+            {std::move(p.text), p.role, p.whole, p.target, p.keyboard, p.afterValue});
     }
     while (!parsed.words.empty() && parsed.words.back().role == WordRole::Connective)
         parsed.words.pop_back();

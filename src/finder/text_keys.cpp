@@ -390,17 +390,32 @@ std::u32string compose(const std::u32string& letters) {
 std::optional<std::u32string> latinAsHangul(std::u32string_view text) {
     std::u32string letters;
     letters.reserve(text.size());
+    bool anyLetter = false;
     for (const char32_t c : text) {
         if (c >= U'a' && c <= U'z')
             letters += KeyLetters[c - U'a'];
         else if (c >= U'A' && c <= U'Z')
             letters += shiftedLetter(static_cast<char>(c));
+        else if (c < 0x80)
+            letters += c; // digits and signs stay: "m2" is "ㅡ2"
         else
             return std::nullopt;
+        anyLetter = anyLetter || c >= U'A';
     }
-    if (letters.empty())
+    if (!anyLetter)
         return std::nullopt;
-    return compose(letters);
+    // Each run of letters composed; what stands between them stays.
+    std::u32string out, run;
+    for (const char32_t c : letters) {
+        if (c < 0x80) {
+            out += compose(run);
+            run.clear();
+            out += c;
+        } else {
+            run += c;
+        }
+    }
+    return out + compose(run);
 }
 
 char32_t keyOfLetter(char32_t letter) {
@@ -420,13 +435,17 @@ std::optional<std::u32string> hangulAsLatin(std::u32string_view text) {
     const std::u32string letters = hangulLetters(text);
     std::u32string out;
     out.reserve(letters.size());
+    bool anyLetter = false;
     for (const char32_t l : letters) {
-        const char32_t key = keyOfLetter(l);
+        if ((l >= U'a' && l <= U'z') || (l >= U'A' && l <= U'Z'))
+            return std::nullopt; // Latin letters beside Hangul: no slip of one mode
+        const char32_t key = l < 0x80 ? l : keyOfLetter(l);
         if (key == 0)
             return std::nullopt;
+        anyLetter = anyLetter || l >= 0x80;
         out += key;
     }
-    if (out.empty())
+    if (!anyLetter)
         return std::nullopt;
     return out;
 }
