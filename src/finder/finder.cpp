@@ -915,7 +915,11 @@ Exactness exactness(const Key& key, std::u32string_view name) {
 // The catalogue's names as the query's reading looks them up.
 class IndexLexicon final : public Lexicon {
 public:
-    bool isName(std::u32string_view folded) const override { return index().isWholeName(folded); }
+    bool isName(std::u32string_view folded) const override {
+        // Initial consonants fold to conjoining jamo; the keys hold the keyboard's.
+        return index().isWholeName(folded) ||
+               (onlyConsonants(folded) && index().isWholeName(hangulLetters(folded)));
+    }
     bool beginsName(std::u32string_view folded) const override {
         if (index().beginsName(folded))
             return true;

@@ -814,8 +814,13 @@ ParsedQuery parseQuery(std::string_view query, NumberFormat format, const Lexico
     // The whole query is one name ("열 전도율", "sq ft", "세제곱미터"): nothing to read.
     // Two words that are names each ("mm in") are read as two, though they also
     // make one ("mmin").
-    const bool twoNames =
-        tokens.size() == 2 && lexicon.isName(folded(word(0))) && lexicon.isName(folded(word(1)));
+    std::vector<std::size_t> wordTokens; // the tokens that are no number
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+        if (const std::optional<DigitsRead> d = readDigits(word(i), 0, format);
+            !d || d->end != word(i).size())
+            wordTokens.push_back(i);
+    const bool twoNames = wordTokens.size() == 2 && lexicon.isName(folded(word(wordTokens[0]))) &&
+                          lexicon.isName(folded(word(wordTokens[1])));
     const std::u32string whole = folded(text);
     if (tokens.empty() || (lexicon.isName(whole) && !twoNames)) {
         parsed.plain = true;
@@ -1084,7 +1089,8 @@ ParsedQuery parseQuery(std::string_view query, NumberFormat format, const Lexico
     // word names nothing; of three or more, the last two are the pair.
     std::vector<std::size_t> unitWords;
     for (std::size_t i = 0; i < pieces.size(); ++i)
-        if (pieces[i].role == WordRole::Name && units[i] != 0)
+        if (pieces[i].role == WordRole::Name && units[i] != 0 && !pieces[i].counter &&
+            !(i > 0 && pieces[i - 1].text == "몇"))
             unitWords.push_back(i);
     if (unitWords.size() >= 2) {
         for (std::size_t i = 0; i + 1 < pieces.size(); ++i)
