@@ -503,12 +503,20 @@ std::optional<Query> makeQuery(std::string_view utf8) {
 constexpr std::size_t TypoMinimum = 3;       // letters a query needs before a typo counts
 constexpr std::size_t TypoPrefixMinimum = 5; // ... and before a typo in a beginning counts
 constexpr std::size_t TypoSyllables = 2;     // syllables a Hangul query needs for a typo
+constexpr std::size_t ShortInside = 3; // a Latin query this short inside a name ranks as a typo
 
 // The steps of a typo: in a whole name before in a beginning, half a typo before a
 // whole one, a letter before a Hangul syllable.
 constexpr int TypoWholeNearest = 0, TypoWholeNear = 1, TypoWhole = 2, TypoWholeSyllable = 3,
               TypoBeginningNear = 4, TypoBeginning = 5, TypoBeginningSyllable = 6,
               TypoOneSyllable = 7;
+
+// A typo of a whole name, not of its beginning.
+bool wholeTypo(Score s) {
+    return s >= score(MatchKind::Typo, TypoWholeNearest) &&
+           (s <= score(MatchKind::Typo, TypoWholeSyllable) ||
+            s == score(MatchKind::Typo, TypoOneSyllable));
+}
 
 // True when two texts of one length differ in exactly one letter.
 bool oneLetterApart(std::u32string_view a, std::u32string_view b) {
@@ -652,6 +660,10 @@ Score matchKey(const Query& q, const Key& key, std::u32string_view text, bool ty
     if (at == Place::Inside && type == KeyType::Roman &&
         !startsAtSyllable(text, q.text, key.starts))
         at = Place::None; // "psu" is not inside heup-su-seol-lyang
+    // Three Latin letters or fewer inside a longer name are more often a slip of a
+    // short name than a piece of a long one: "spi" is psi before "us pint".
+    if (at == Place::Inside && !q.hangul && q.text.size() <= ShortInside)
+        return typoWanted ? score(MatchKind::Typo, TypoBeginning) : NoScore;
     switch (at) {
     case Place::Whole:
         return whole;
@@ -977,17 +989,26 @@ std::vector<Ranked> matchParsed(const ParsedQuery& parsed) {
             ++others;
         }
     }
-    // A typo of a word beside one name, in a measure of that name: "mlie km", "긍 kg".
+    // A typo of a word beside the one name, in a measure of that name: "mlie km", "긍
+    // kg"; not a word before the value of a unit after it ("은 두 돈").
     std::uint64_t withOther = 0;
+    bool nameAfterValue = false;
+    std::size_t spoken = 0; // words but connectives
+    for (const QueryWord& w : words) {
+        nameAfterValue = nameAfterValue || (w.role == WordRole::Name && !w.beforeValue);
+        spoken += w.role == WordRole::Connective ? 0 : 1;
+    }
     if (names == 1 && others > 0)
         for (std::size_t i = 0; i < words.size() && i < 64; ++i) {
-            if (words[i].role != WordRole::Other)
+            if (words[i].role != WordRole::Other || (words[i].beforeValue && nameAfterValue))
                 continue;
             const std::optional<Query> q = makeQuery(words[i].text);
-            if (!q)
+            // A syllable one letter off only in a query of two words ("긍 kg"), not
+            // among other words ("수영장 물 몇 갤런").
+            if (!q || (q->oneSyllableTypo && spoken != 2))
                 continue;
             for (const Found& f : matchName(*q, true))
-                if (kindOf(f.score) == MatchKind::Typo &&
+                if (wholeTypo(f.score) &&
                     (nameMeasures >> index().targets()[f.target].measure & 1) != 0) {
                     withOther |= std::uint64_t{1} << i;
                     break;
@@ -1009,6 +1030,18 @@ std::vector<Ranked> matchParsed(const ParsedQuery& parsed) {
         text = namesText(parsed, withOther);
     }
     matchNames(text, ranked);
+    // A typo that makes no pair with the name, as good as any other reading, is a
+    // context word after all ("55인치 TV").
+    MatchKind bestTier = MatchKind::Typo;
+    for (const Ranked& r : ranked)
+        bestTier = std::min(bestTier, r.tier);
+    if (withOther != 0 && std::none_of(ranked.begin(), ranked.end(), [&](const Ranked& r) {
+            return r.pair && r.tier == bestTier;
+        })) {
+        withOther = 0;
+        ranked.clear();
+        matchNames(namesText(parsed), ranked);
+    }
     // Two whole names side by side (or one and a typo beside it) are a pair before a
     // name read across them ("mm in" is mm to inches, not m(min)).
     if ((names == 2 && wholeNames == 2 && words.size() == 2) ||

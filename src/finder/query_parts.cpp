@@ -578,7 +578,9 @@ NameReading readName(std::string_view word, const Lexicon& lexicon, bool complet
             mapped = hangulAsLatin(f);
         else if (const std::optional<std::u32string> cased = foldKeepingCase(stem.text))
             mapped = latinAsHangul(*cased);
-        if (mapped && !mapped->empty() && lexicon.isName(*mapped))
+        // Whole syllables, not a run of consonants read as initials ("TV" is no ㅆㅍ).
+        if (mapped && !mapped->empty() && !onlyConsonants(*mapped) &&
+            !(hasHangul(*mapped) && initialConsonants(*mapped).empty()) && lexicon.isName(*mapped))
             return toUtf8(*mapped);
         return std::nullopt;
     };
@@ -834,6 +836,7 @@ ParsedQuery parseQuery(std::string_view query, NumberFormat format, const Lexico
         bool whole = false, target = false, keyboard = false;
         bool counter = false; // a counter after the value: 도, 개, 번
         bool afterValue = false;
+        bool beforeValue = false;
     };
     std::vector<Piece> pieces;
     std::optional<Decimal> exact; // the value, where it is known exactly
@@ -1061,6 +1064,8 @@ ParsedQuery parseQuery(std::string_view query, NumberFormat format, const Lexico
         parsed.valueText = typed(valueBegin, valueEnd);
     if (valueFound && valuePiece >= 0 && static_cast<std::size_t>(valuePiece) < pieces.size())
         pieces[static_cast<std::size_t>(valuePiece)].afterValue = true;
+    for (int i = 0; valueFound && i < valuePiece && i < static_cast<int>(pieces.size()); ++i)
+        pieces[static_cast<std::size_t>(i)].beforeValue = true;
 
     // The measures and units each name word names.
     std::uint64_t unitMeasures = 0;
@@ -1074,9 +1079,14 @@ ParsedQuery parseQuery(std::string_view query, NumberFormat format, const Lexico
         unitMeasures |= units[i];
     }
     // A measure word beside unit names chooses among them: "토크 kgf.m N·m".
+    // A counter that may stay a unit (도 of "20도 각도") counts as one here.
+    std::uint64_t withCounters = unitMeasures;
+    for (const Piece& p : pieces)
+        if (p.counter && p.text == "도")
+            withCounters |= lexicon.unitMeasures(folded(p.text));
     bool angleNear = false;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        if (measureWords[i] != 0 && unitMeasures != 0) {
+        if (measureWords[i] != 0 && withCounters != 0) {
             parsed.measures |= measureWords[i];
             pieces[i].role = WordRole::Connective; // left out below
             pieces[i].text.clear();
@@ -1149,8 +1159,8 @@ ParsedQuery parseQuery(std::string_view query, NumberFormat format, const Lexico
     for (Piece& p : pieces) {
         if (p.role == WordRole::Connective && p.text.empty())
             continue;
-        parsed.words.push_back(
-            {std::move(p.text), p.role, p.whole, p.target, p.keyboard, p.afterValue});
+        parsed.words.push_back({std::move(p.text), p.role, p.whole, p.target, p.keyboard,
+                                p.afterValue, p.beforeValue});
     }
     while (!parsed.words.empty() && parsed.words.back().role == WordRole::Connective)
         parsed.words.pop_back();
@@ -1170,17 +1180,27 @@ ParsedQuery parseQuery(std::string_view query, NumberFormat format, const Lexico
 }
 
 std::string namesText(const ParsedQuery& parsed, std::uint64_t withOther) {
-    std::string out;
     bool anyName = false;
     for (const QueryWord& w : parsed.words)
         anyName = anyName || w.role == WordRole::Name;
+    // The words kept, a connective only between two of them.
+    std::vector<const QueryWord*> kept;
     for (std::size_t i = 0; i < parsed.words.size(); ++i) {
         const QueryWord& w = parsed.words[i];
         if (w.role == WordRole::Other && anyName && (i >= 64 || (withOther >> i & 1) == 0))
             continue;
+        if (w.role == WordRole::Connective &&
+            (kept.empty() || kept.back()->role == WordRole::Connective))
+            continue;
+        kept.push_back(&w);
+    }
+    while (!kept.empty() && kept.back()->role == WordRole::Connective)
+        kept.pop_back();
+    std::string out;
+    for (const QueryWord* w : kept) {
         if (!out.empty())
             out += ' ';
-        out += w.text;
+        out += w->text;
     }
     return out;
 }

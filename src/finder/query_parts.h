@@ -83,10 +83,11 @@ struct QueryWord {
     std::string text; // the word as it is matched: a keyboard slip mapped, a
                       // number glued to it left out, its particle kept
     WordRole role = WordRole::Name;
-    bool whole = false;      // names something whole (not only by its beginning)
-    bool target = false;     // carries 로 or 으로: the unit converted to
-    bool keyboard = false;   // typed in the other input mode and mapped
-    bool afterValue = false; // stands right after the value, or glued to it
+    bool whole = false;       // names something whole (not only by its beginning)
+    bool target = false;      // carries 로 or 으로: the unit converted to
+    bool keyboard = false;    // typed in the other input mode and mapped
+    bool afterValue = false;  // stands right after the value, or glued to it
+    bool beforeValue = false; // stands before the value ("은" of "은 두 돈")
 };
 
 // A query read once, before any matching: the value it carries, its words and their
