@@ -935,14 +935,14 @@ ParsedQuery parseQuery(std::string_view query, NumberFormat format, const Lexico
                 if (!top)
                     top = readListedNumeral(numerator);
                 if (top && top->exactKnown && top->end == numerator.size()) {
-                    if (const std::optional<Decimal> q = divided(top->exact, number->exact)) {
-                        if (!valueFound) {
-                            NumberRead r = *top;
-                            takeValue(r, begin, numeratorEnd);
-                            setValue(*q);
-                        }
-                        continue;
+                    // A fraction with no exact decimal ("3분의 2") carries no value.
+                    const std::optional<Decimal> q = divided(top->exact, number->exact);
+                    if (q && !valueFound) {
+                        NumberRead r = *top;
+                        takeValue(r, begin, numeratorEnd);
+                        setValue(*q);
                     }
+                    continue;
                 }
                 rest = w.substr(number->end);
             }
@@ -1122,6 +1122,10 @@ ParsedQuery parseQuery(std::string_view query, NumberFormat format, const Lexico
     // 37도"), else a temperature of its own ("38.5도 화씨", "25도") unless other units
     // than temperatures stand beside it ("90도 라디안", "1도 분"); 개, 번 name nothing.
     const bool otherNames = unitMeasures != 0;
+    int angleOrTime = 0; // names of units both of time and of an angle (분, 초)
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        if (!pieces[i].counter && (units[i] & bit(AngleMeasure)) != 0)
+            ++angleOrTime;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         Piece& p = pieces[i];
         const bool afterHow = i > 0 && pieces[i - 1].text == "몇" && p.text == "도";
@@ -1148,6 +1152,11 @@ ParsedQuery parseQuery(std::string_view query, NumberFormat format, const Lexico
             continue;
         }
         if (temperatureBefore) {
+            p.role = WordRole::Connective;
+            p.text.clear();
+        } else if (angleOrTime >= 2) {
+            // "30도 15분 초": degrees beside minutes and seconds are of an angle.
+            parsed.measures |= bit(AngleMeasure);
             p.role = WordRole::Connective;
             p.text.clear();
         } else if (!angleNear && (unitMeasures & ~bit(TemperatureMeasure) & ~bit(54)) == 0) {
