@@ -35,8 +35,7 @@ void expectFirst(const Case& c) {
     const finder::FindResult r = finder::findWithValue(c.query);
     ASSERT_FALSE(r.matches.empty()) << c.query << " found nothing";
     const finder::Match& m = r.matches.front();
-    const bool ok = m.measure == c.code && m.label == c.label &&
-                    c.label.empty() == m.isMeasure() &&
+    const bool ok = m.measure == c.code && m.label == c.label && c.label.empty() == m.isMeasure() &&
                     (c.to.empty() ? !m.isPair() : m.isPair() && m.toLabel == c.to);
     EXPECT_TRUE(ok && r.value == c.value) << c.query << " found" << described(r);
 }
@@ -79,7 +78,7 @@ TEST(FreshQueries, NumbersAnywhere) {
         {"psi 35", 12, "psi", {}, "35"},
         {"평 33 m2", 2, "평", "m²", "33"},
         {"평33", 2, "평", {}, "33"},
-        {"섭씨 25도", 15, "섭씨[℃]", {}, "25"},        // 도 counts the unit before it
+        {"섭씨 25도", 15, "섭씨[℃]", {}, "25"}, // 도 counts the unit before it
         {"화씨 98.6도 섭씨로", 15, "화씨[℉]", "섭씨[℃]", "98.6"},
         {"섭씨 180도 화씨로", 15, "섭씨[℃]", "화씨[℉]", "180"},
         {"１００ｍ 피트", 1, "m(meter)", "ft(feet)", "100"},
@@ -154,10 +153,10 @@ TEST(FreshQueries, EverydayReadingsOfShortWords) {
 // Latin letters typed for Hangul on the 2-set keyboard and back, after direct matches.
 TEST(FreshQueries, KeyboardModeSlips) {
     const Case cases[] = {
-        {"vud", 2, "평", {}, ""},          {"tjqTl", 15, "섭씨[℃]", {}, ""},
-        {"rmfoa", 7, "gram", {}, ""},      {"3ehl", 3, "되", {}, "3"},
-        {"ㅔ냐", 12, "psi", {}, ""},       {"ㅏㅎ", 7, "kg", {}, ""},
-        {"ㅡ2", 2, "m²", {}, ""},          {"akdlf km", 1, "mile", "km", ""},
+        {"vud", 2, "평", {}, ""},           {"tjqTl", 15, "섭씨[℃]", {}, ""},
+        {"rmfoa", 7, "gram", {}, ""},       {"3ehl", 3, "되", {}, "3"},
+        {"ㅔ냐", 12, "psi", {}, ""},        {"ㅏㅎ", 7, "kg", {}, ""},
+        {"ㅡ2", 2, "m²", {}, ""},           {"akdlf km", 1, "mile", "km", ""},
         {"ㅡㅑ ㅏㅡ", 1, "mile", "km", ""}, {"psi", 12, "psi", {}, ""}, // direct stays
     };
     for (const Case& c : cases)
