@@ -97,6 +97,12 @@ struct FindResult {
 // is left out of the matching and returned; valueText points into `query`.
 FindResult findWithValue(std::string_view query, std::size_t limit = 0, NumberFormat format = {});
 
+// A whole text as one value, read as a query's value is: full-width digits and
+// signs, the format's thousands separators, 만, 천, 백 after digits ("1.5만"), a
+// fraction ("3/4", "1½"). The value for the engine, with the format's decimal
+// separator; nothing when the text is not one such value.
+std::optional<std::string> readValue(std::string_view text, NumberFormat format = {});
+
 // The matches of findWithValue(), the value left aside.
 std::vector<Match> find(std::string_view query, std::size_t limit = 0);
 

@@ -1188,6 +1188,30 @@ ParsedQuery parseQuery(std::string_view query, NumberFormat format, const Lexico
     return parsed;
 }
 
+std::optional<std::string> readValue(std::string_view text, NumberFormat format) {
+    const Normalised n = normalise(capQuery(text));
+    std::string_view s = n.text;
+    if (s.empty() || isBlank(s.front()) || isBlank(s.back()))
+        return std::nullopt; // blanks around a value are the engine's to report
+    // A whole number and a fraction: "1 1/2" (of "1½").
+    std::optional<Decimal> whole;
+    if (const std::size_t blank = s.find(' '); blank != std::string_view::npos) {
+        const std::optional<NumberRead> w = readNumber(s.substr(0, blank), format);
+        if (!w || !w->exactKnown || w->end != blank || w->exact.scale != 0)
+            return std::nullopt;
+        whole = w->exact;
+        s = trimmed(s.substr(blank));
+    }
+    const std::optional<NumberRead> r = readNumber(s, format);
+    if (!r || r->end != s.size() || r->value.empty())
+        return std::nullopt;
+    if (!whole)
+        return r->value;
+    if (!r->exactKnown || s.find('/') == std::string_view::npos || !lessThanOne(r->exact))
+        return std::nullopt;
+    return decimalText(plus(*whole, r->exact), format.decimalSeparator);
+}
+
 std::string namesText(const ParsedQuery& parsed, std::uint64_t withOther) {
     bool anyName = false;
     for (const QueryWord& w : parsed.words)
