@@ -37,7 +37,8 @@ struct Target {
     int measure;
     int row;
     std::string_view label;
-    bool preferred; // the unit commonly meant, from the preferences table
+    bool preferred;               // the unit commonly meant, from the preferences table
+    std::u32string folded, cased; // the label folded, without and with case folding
 };
 
 // Key texts lie one after another in one buffer, for a fast pass over all of them.
@@ -193,7 +194,9 @@ private:
             std::any_of(preferences.begin(), preferences.end(), [&](const UnitPreference& p) {
                 return p.Code == measure && p.Label == label;
             });
-        targets_.push_back({measure, row, label, preferred});
+        targets_.push_back({measure, row, label, preferred,
+                            foldName(label).value_or(std::u32string{}),
+                            foldKeepingCase(label).value_or(std::u32string{})});
         auto& range = measureKeys_[static_cast<std::size_t>(measure)];
         if (range.second == 0)
             range = {keys_.size(), keys_.size()};
@@ -818,11 +821,8 @@ void addSingles(const std::vector<Found>& found, std::vector<Ranked>& out) {
 bool labelInOtherCase(const Query& q, const Found& f) {
     if (!q.latinLetters)
         return false;
-    const std::string_view label = index().targets()[f.target].label;
-    const std::optional<std::u32string> folded = foldName(label);
-    if (!folded || *folded != q.text)
-        return false;
-    return foldKeepingCase(label).value_or(std::u32string{}) != q.cased;
+    const Target& t = index().targets()[f.target];
+    return t.folded == q.text && t.cased != q.cased;
 }
 
 void addPairs(std::string_view left, std::string_view right, std::vector<Ranked>& out) {
