@@ -953,7 +953,7 @@ Score bestScore(const std::vector<Found>& found) {
 }
 
 // The singles and pairs of one text of names.
-void matchNames(std::string_view names, std::vector<Ranked>& ranked) {
+void matchNames(std::string_view names, std::vector<Ranked>& ranked, bool pairs = true) {
     if (const std::optional<Query> q = makeQuery(names)) {
         std::vector<Found> found = matchName(*q, false);
         // "평은", "m2로" while the second name is still to come: without the particle
@@ -966,8 +966,9 @@ void matchNames(std::string_view names, std::vector<Ranked>& ranked) {
             }
         addSingles(found, ranked);
     }
-    for (const auto& [left, right] : splitNames(names, isName))
-        addPairs(left, right, ranked);
+    if (pairs)
+        for (const auto& [left, right] : splitNames(names, isName))
+            addPairs(left, right, ranked);
 }
 
 // Matches and ranks a query once read: its names, a word that names nothing left out
@@ -1029,7 +1030,9 @@ std::vector<Ranked> matchParsed(const ParsedQuery& parsed) {
     } else {
         text = namesText(parsed, withOther);
     }
-    matchNames(text, ranked);
+    // A query that is one name whole ("sq ft", "열 전도율") is that name, not a pair of
+    // its words.
+    matchNames(text, ranked, !parsed.oneName);
     // A typo that makes no pair with the name, as good as any other reading, is a
     // context word after all ("55인치 TV").
     MatchKind bestTier = MatchKind::Typo;

@@ -826,6 +826,7 @@ ParsedQuery parseQuery(std::string_view query, NumberFormat format, const Lexico
     const std::u32string whole = folded(text);
     if (tokens.empty() || (lexicon.isName(whole) && !twoNames)) {
         parsed.plain = true;
+        parsed.oneName = !tokens.empty();
         parsed.words.push_back({std::string(trimmed(text)), WordRole::Name, true});
         return parsed;
     }

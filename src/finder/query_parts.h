@@ -98,6 +98,7 @@ struct ParsedQuery {
     std::vector<QueryWord> words;
     std::uint64_t measures = 0; // measures named by a word beside unit names (토크, 압력)
     bool plain = false;         // nothing left out: the names are matched as typed
+    bool oneName = false;       // the whole query is one name ("sq ft"): no pairs
 };
 
 // Reads a query: full-width digits and signs as ASCII, the value wherever it stands
