@@ -2,16 +2,15 @@
 // name of the catalogue, shared by the window and the command-line tool. No Qt.
 //
 // A query matches case-insensitively after Unicode compatibility normalisation
-// (NFKC: "㎡" is "m2", full-width letters are plain); blanks, "." and parentheses do
-// not count; "²", "2" and "^2" are the same (likewise ³ and ⁴). Hangul matches by
-// syllable and by jamo, so that a syllable still being composed matches ("ㅍ", "펴",
-// "평" all find 평), by initial consonants ("ㄷㅂ" finds 단보) and by its Revised
-// Romanization ("pyeong", "giri" or "gili" for 길이). English names and everyday
-// abbreviations come from the catalogue's alias table ("sq ft", "kWh", "celsius").
-// One typo is tolerated, ranked last: in Hangul one letter (jamo) of a word of two
-// syllables or more, a tense or plain consonant (ㅅ/ㅆ) or ㅐ/ㅔ counting half; in
-// Latin letters one letter wrong, missing, extra or two swapped, a key next to the
-// right one on a QWERTY keyboard first.
+// (NFKC: "㎡" is "m2", full-width letters are plain); blanks, ".", "-", "·" and
+// parentheses do not count ("kgf·cm" is kg.f-cm); "²", "2" and "^2" are the same
+// (likewise ³ and ⁴). Hangul matches by syllable and by jamo, so that a syllable
+// still being composed matches ("ㅍ", "펴", "평" all find 평), by initial consonants ("ㄷㅂ" finds
+// 단보) and by its Revised Romanization ("pyeong", "giri" or "gili" for 길이). English names and
+// everyday abbreviations come from the catalogue's alias table ("sq ft", "kWh", "celsius"). One
+// typo is tolerated, ranked last: in Hangul one letter (jamo) of a word of two syllables or more, a
+// tense or plain consonant (ㅅ/ㅆ) or ㅐ/ㅔ counting half; in Latin letters one letter wrong,
+// missing, extra or two swapped, a key next to the right one on a QWERTY keyboard first.
 //
 // A query of two names joined by a blank or a connective ("→", "->", ">", "to",
 // "in", "에서 … 로", "은 몇", "을", a trailing "로") also yields pairs of rows within
@@ -107,7 +106,7 @@ std::optional<std::string> readValue(std::string_view text, NumberFormat format 
 std::vector<Match> find(std::string_view query, std::size_t limit = 0);
 
 // The rows of measure `code` that `name` names exactly, after the folding the finder
-// applies (case, NFKC, blanks, ".", parentheses, "²" = "2" = "^2"): the whole label
+// applies (case, NFKC, blanks, ".", "-", "·", parentheses, "²" = "2" = "^2"): the whole label
 // first, else the label's part before or inside its parentheses ("m" for
 // "m(meter)"), else an alias ("kilometre", "sq ft"), else the Revised Romanization
 // ("pyeong"), else the unit before a qualifier that several rows share ("gal" for

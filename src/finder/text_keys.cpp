@@ -85,7 +85,7 @@ Syllable split(char32_t c) {
 bool ignored(char32_t c) {
     return c == U' ' || c == U'.' || c == U'(' || c == U')' || c == U'[' || c == U']' ||
            c == U'^' || c == U'\t' || c == U'\n' || c == U'\r' || c == U'\v' || c == U'\f' ||
-           c == 0x3000;
+           c == 0x3000 || c == U'-' || c == 0x00B7 || c == 0x22C5;
 }
 
 void append(std::u32string& out, std::string_view ascii) {

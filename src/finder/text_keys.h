@@ -10,7 +10,8 @@
 namespace telvaro::finder {
 
 // NFKC, case folding, default-ignorable characters (soft hyphen, zero-width space)
-// dropped, then blanks, ".", parentheses, square brackets and "^" removed.
+// dropped, then blanks, ".", "-", "·" (and "⋅"), parentheses, square brackets and "^"
+// removed: the marks that join the parts of a compound unit are typed in many ways.
 // Nothing for invalid UTF-8.
 std::optional<std::u32string> foldName(std::string_view utf8);
 

@@ -87,6 +87,9 @@ TEST(FreshQueries, NumbersAnywhere) {
         {"１２ｌｂ", 7, "lb(pound)", {}, "12"},
         {"1,500 m", 1, "m(meter)", {}, "1500"},
         {"kg으로 5 lb", 7, "lb(pound)", "kg", "5"}, // 로 marks the unit converted to
+        // the marks inside a compound unit as typed: none, "·" or "-"
+        {"W/mK", 17, "W/m-K", {}, ""},
+        {"kgf·cm", 23, "kg.f-cm", {}, ""},
     };
     for (const Case& c : cases)
         expectFirst(c);
