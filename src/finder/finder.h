@@ -5,18 +5,24 @@
 // (NFKC: "㎡" is "m2", full-width letters are plain); blanks, ".", "-", "·" and
 // parentheses do not count ("kgf·cm" is kg.f-cm); "²", "2" and "^2" are the same
 // (likewise ³ and ⁴). Hangul matches by syllable and by jamo, so that a syllable
-// still being composed matches ("ㅍ", "펴", "평" all find 평), by initial consonants ("ㄷㅂ" finds
-// 단보) and by its Revised Romanization ("pyeong", "giri" or "gili" for 길이). English names and
-// everyday abbreviations come from the catalogue's alias table ("sq ft", "kWh", "celsius"). One
-// typo is tolerated, ranked last: in Hangul one letter (jamo) of a word of two syllables or more, a
-// tense or plain consonant (ㅅ/ㅆ) or ㅐ/ㅔ counting half; in Latin letters one letter wrong,
-// missing, extra or two swapped, a key next to the right one on a QWERTY keyboard first.
+// still being composed matches ("ㅍ", "펴", "평" all find 평), by initial consonants
+// ("ㄷㅂ" finds 단보) and by its Revised Romanization ("pyeong", "giri" or "gili" for
+// 길이). English names and everyday abbreviations come from the catalogue's alias
+// table ("sq ft", "kWh", "celsius"). One typo is tolerated, ranked last: in Hangul one
+// letter (jamo) of a word of two syllables or more, or of a syllable that names
+// nothing ("긍" for 근), a tense or plain consonant (ㅅ/ㅆ) or ㅐ/ㅔ counting half; in
+// Latin letters one letter wrong, missing, extra or two swapped, a swap or a key next
+// to the right one on a QWERTY keyboard first. A word typed in the other input mode
+// is read through the 2-set keyboard where it matches nothing directly ("akdlf" is
+// 마일, "ㅏㅔㅁ" is kPa).
 //
 // A query of two names joined by a blank or a connective ("→", "->", ">", "to",
 // "in", "에서 … 로", "은 몇", "을", a trailing "로") also yields pairs of rows within
-// one measure, ranked by how well both names fit it. A number before the names
-// ("25평", "3 돈 g", "두 근") is the value the query carries, not a name. Only the
-// first MaxQueryLength code points of a query are read.
+// one measure, ranked by how well both names fit it. A number anywhere ("25평", "3 돈
+// g", "psi 35", "두 근", "스물다섯 평", "반 되", "3/4컵") is the value the query carries,
+// not a name; a word that names nothing beside names is left out ("간장 3큰술"), and a
+// measure's name beside units chooses their measure ("토크 kgf.m N·m"). Only the first
+// MaxQueryLength code points of a query are read.
 #pragma once
 
 #include <cstddef>
