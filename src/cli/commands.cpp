@@ -370,7 +370,10 @@ struct GluedValue {
 
 std::optional<GluedValue> gluedValue(std::string_view word, char separator) {
     const finder::FindResult found = finder::findWithValue(word, 1, {separator, '\0'});
-    if (found.value.empty())
+    // Only a value that begins the argument: the finder also reads one after a name
+    // or among other words, which would leave words out here.
+    const std::size_t first = std::min(word.find_first_not_of(" \t"), word.size());
+    if (found.value.empty() || found.valueText.data() != word.data() + first)
         return std::nullopt;
     const auto end =
         static_cast<std::size_t>(found.valueText.data() - word.data()) + found.valueText.size();
