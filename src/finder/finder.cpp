@@ -141,10 +141,6 @@ public:
         return std::u32string_view(caseBuffer_).substr(key.caseOffset, key.caseLength);
     }
 
-    // True when a folded text is a whole label, part, alias, measure name or
-    // romanisation of something: "킬로" is a name, "m2로" is none.
-    bool isName(const std::u32string& folded) const { return names_.contains(folded); }
-
     // The lookups of the query's reading (see Lexicon).
     bool isWholeName(std::u32string_view folded) const {
         const std::u32string key(folded);
@@ -894,11 +890,6 @@ void addPairs(std::string_view left, std::string_view right, std::vector<Ranked>
     }
 }
 
-bool isName(std::string_view utf8) {
-    const std::optional<std::u32string> folded = foldName(utf8);
-    return folded && index().isName(*folded);
-}
-
 enum class Exactness { WholeLabel, LabelPart, Alias, Romanisation, SharedBase, None };
 
 Exactness exactness(const Key& key, std::u32string_view name) {
@@ -952,105 +943,62 @@ Score bestScore(const std::vector<Found>& found) {
     return s;
 }
 
-// The singles and pairs of one text of names.
-void matchNames(std::string_view names, std::vector<Ranked>& ranked, bool pairs = true) {
-    if (const std::optional<Query> q = makeQuery(names)) {
+// The singles and pairs of a text of names.
+void matchNames(const NamesReading& names, std::vector<Ranked>& ranked) {
+    if (const std::optional<Query> q = makeQuery(names.text)) {
         std::vector<Found> found = matchName(*q, false);
         // "평은", "m2로" while the second name is still to come: without the particle
         // when that matches better.
-        if (const std::string_view bare = withoutParticle(names, isName); bare != names)
-            if (const std::optional<Query> qb = makeQuery(bare)) {
+        if (!names.bare.empty())
+            if (const std::optional<Query> qb = makeQuery(names.bare)) {
                 std::vector<Found> other = matchName(*qb, false);
                 if (bestScore(other) < bestScore(found))
                     found = std::move(other);
             }
         addSingles(found, ranked);
     }
-    if (pairs)
-        for (const auto& [left, right] : splitNames(names, isName))
-            addPairs(left, right, ranked);
-}
-
-// Matches and ranks a query once read: its names, a word that names nothing left out
-// unless a typo of it is a unit of a measure the other names have ("mlie km"), the
-// measures its measure words name first.
-std::vector<Ranked> matchParsed(const ParsedQuery& parsed) {
-    std::vector<Ranked> ranked;
-    const std::vector<QueryWord>& words = parsed.words;
-    std::uint64_t nameMeasures = 0;
-    std::size_t names = 0, wholeNames = 0, others = 0;
-    for (const QueryWord& w : words) {
-        if (w.role == WordRole::Name) {
-            ++names;
-            if (w.whole) {
-                ++wholeNames;
-                nameMeasures |= index().unitMeasures(foldName(w.text).value_or(U""));
-            }
-        } else if (w.role == WordRole::Other) {
-            ++others;
-        }
-    }
-    // A typo of a word beside the one name, in a measure of that name: "mlie km", "긍
-    // kg"; not a word before the value of a unit after it ("은 두 돈").
-    std::uint64_t withOther = 0;
-    bool nameAfterValue = false;
-    std::size_t spoken = 0; // words but connectives
-    for (const QueryWord& w : words) {
-        nameAfterValue = nameAfterValue || (w.role == WordRole::Name && !w.beforeValue);
-        spoken += w.role == WordRole::Connective ? 0 : 1;
-    }
-    if (names == 1 && others > 0)
-        for (std::size_t i = 0; i < words.size() && i < 64; ++i) {
-            if (words[i].role != WordRole::Other || (words[i].beforeValue && nameAfterValue))
-                continue;
-            const std::optional<Query> q = makeQuery(words[i].text);
-            // A syllable one letter off only in a query of two words ("긍 kg"), not
-            // among other words ("수영장 물 몇 갤런").
-            if (!q || (q->oneSyllableTypo && spoken != 2))
-                continue;
-            for (const Found& f : matchName(*q, true))
-                if (wholeTypo(f.score) &&
-                    (nameMeasures >> index().targets()[f.target].measure & 1) != 0) {
-                    withOther |= std::uint64_t{1} << i;
-                    break;
-                }
-        }
-    // Nothing named: the words from the one after the value on are the unit ("쌀 두
-    // 돼": 돼), else all of them.
-    std::uint64_t fromValue = 0;
-    if (names == 0)
-        for (std::size_t i = 0; i < words.size() && i < 64; ++i)
-            if (words[i].afterValue || fromValue != 0)
-                fromValue |= std::uint64_t{1} << i;
-    std::string text;
-    if (fromValue != 0) {
-        for (std::size_t i = 0; i < words.size() && i < 64; ++i)
-            if ((fromValue >> i & 1) != 0)
-                text += (text.empty() ? "" : " ") + words[i].text;
-    } else {
-        text = namesText(parsed, withOther);
-    }
-    // A query that is one name whole ("sq ft", "열 전도율") is that name, not a pair of
-    // its words.
-    matchNames(text, ranked, !parsed.oneName);
-    // A typo that makes no pair with the name, as good as any other reading, is a
-    // context word after all ("55인치 TV").
-    MatchKind bestTier = MatchKind::Typo;
-    for (const Ranked& r : ranked)
-        bestTier = std::min(bestTier, r.tier);
-    if (withOther != 0 && std::none_of(ranked.begin(), ranked.end(), [&](const Ranked& r) {
-            return r.pair && r.tier == bestTier;
-        })) {
-        withOther = 0;
-        ranked.clear();
-        matchNames(namesText(parsed), ranked);
-    }
-    // Two whole names side by side (or one and a typo beside it) are a pair before a
-    // name read across them ("mm in" is mm to inches, not m(min)).
-    if ((names == 2 && wholeNames == 2 && words.size() == 2) ||
-        (names == 1 && wholeNames == 1 && std::popcount(withOther) == 1))
+    for (const auto& [left, right] : names.splits)
+        addPairs(left, right, ranked);
+    if (names.pairsFirst)
         for (Ranked& r : ranked)
             r.afterPairs = !r.pair;
+}
+
+// True when a word is a typo of a whole unit name in one of these measures.
+bool typoOfUnitIn(std::string_view word, std::uint64_t measures) {
+    const std::optional<Query> q = makeQuery(word);
+    if (!q)
+        return false;
+    for (const Found& f : matchName(*q, true))
+        if (wholeTypo(f.score) && (measures >> index().targets()[f.target].measure & 1) != 0)
+            return true;
+    return false;
+}
+
+// Matches and ranks a query once read: its names, with a word beside one name where
+// that word is a typo of a unit of its measures ("mlie km"), the measures its measure
+// words name first.
+std::vector<Ranked> matchParsed(const ParsedQuery& parsed) {
+    std::vector<Ranked> ranked;
+    const NamesReading* names = &parsed.names;
+    for (const TypoReading& t : parsed.typoReadings)
+        if (typoOfUnitIn(parsed.words[t.word].text, parsed.nameMeasures)) {
+            names = &t.names;
+            break;
+        }
+    matchNames(*names, ranked);
+    // A typo that makes no pair with the name, as good as any other reading, is a
+    // context word after all ("55인치 TV").
+    if (names != &parsed.names) {
+        MatchKind bestTier = MatchKind::Typo;
+        for (const Ranked& r : ranked)
+            bestTier = std::min(bestTier, r.tier);
+        if (std::none_of(ranked.begin(), ranked.end(),
+                         [&](const Ranked& r) { return r.pair && r.tier == bestTier; })) {
+            ranked.clear();
+            matchNames(parsed.names, ranked);
+        }
+    }
     if (parsed.measures != 0)
         for (Ranked& r : ranked)
             r.notNamedMeasure = (parsed.measures >> r.match.measure & 1) == 0;

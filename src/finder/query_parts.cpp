@@ -801,6 +801,71 @@ std::uint64_t bit(int code) {
 
 } // namespace
 
+std::string namesText(const ParsedQuery& parsed, std::uint64_t withOther);
+
+// A text of names read as one name and as two.
+NamesReading readingOf(std::string text, bool pairs, const Lexicon& lexicon) {
+    NamesReading r;
+    const auto isName = [&lexicon](std::string_view name) { return lexicon.isName(folded(name)); };
+    r.text = std::move(text);
+    if (const std::string_view bare = withoutParticle(r.text, isName); bare != r.text)
+        r.bare = std::string(bare);
+    if (pairs)
+        for (const auto& [left, right] : splitNames(r.text, isName))
+            r.splits.emplace_back(left, right);
+    return r;
+}
+
+// The texts to match of a query whose words have their roles.
+void readNames(ParsedQuery& parsed, const Lexicon& lexicon) {
+    const std::vector<QueryWord>& words = parsed.words;
+    std::size_t names = 0, wholeNames = 0, others = 0, spoken = 0;
+    bool nameAfterValue = false;
+    for (const QueryWord& w : words) {
+        if (w.role == WordRole::Name) {
+            ++names;
+            nameAfterValue = nameAfterValue || !w.beforeValue;
+            if (w.whole) {
+                ++wholeNames;
+                parsed.nameMeasures |= lexicon.unitMeasures(folded(w.text));
+            }
+        }
+        others += w.role == WordRole::Other ? 1 : 0;
+        spoken += w.role == WordRole::Connective ? 0 : 1;
+    }
+    // Nothing named: the words from the one after the value on are the unit ("쌀 두
+    // 돼": 돼), else all of them.
+    std::string text;
+    bool fromValue = false;
+    if (names == 0)
+        for (const QueryWord& w : words)
+            if (fromValue = fromValue || w.afterValue; fromValue)
+                text += (text.empty() ? "" : " ") + w.text;
+    if (!fromValue)
+        text = namesText(parsed);
+    parsed.names = readingOf(std::move(text), true, lexicon);
+    parsed.names.pairsFirst = names == 2 && wholeNames == 2 && words.size() == 2;
+    // A word beside the one name may be a typo of a unit of its measures; not one
+    // before the value of a unit after it ("은 두 돈"), nor a syllable that names
+    // nothing among other words ("수영장 물 몇 갤런"; "긍 kg" is a pair).
+    if (names != 1 || others == 0)
+        return;
+    for (std::size_t i = 0; i < words.size() && i < 64; ++i) {
+        const QueryWord& w = words[i];
+        if (w.role != WordRole::Other || (w.beforeValue && nameAfterValue))
+            continue;
+        const std::u32string f = folded(w.text);
+        const bool oneSyllable = f.size() == 1 && isHangulSyllable(f[0]);
+        if (oneSyllable && spoken != 2)
+            continue;
+        TypoReading t{i, readingOf(namesText(parsed, std::uint64_t{1} << i), true, lexicon)};
+        t.names.pairsFirst = wholeNames == 1;
+        parsed.typoReadings.push_back(std::move(t));
+        if (parsed.typoReadings.size() == MaxSplits)
+            break;
+    }
+}
+
 ParsedQuery parseQuery(std::string_view query, NumberFormat format, const Lexicon& lexicon) {
     ParsedQuery parsed;
     const Normalised n = normalise(query);
@@ -825,9 +890,11 @@ ParsedQuery parseQuery(std::string_view query, NumberFormat format, const Lexico
                           lexicon.isName(folded(word(wordTokens[1])));
     const std::u32string whole = folded(text);
     if (tokens.empty() || (lexicon.isName(whole) && !twoNames)) {
-        parsed.plain = true;
         parsed.oneName = !tokens.empty();
         parsed.words.push_back({std::string(trimmed(text)), WordRole::Name, true});
+        // A query that is one name whole ("sq ft", "열 전도율") is that name, not a
+        // pair of its words.
+        parsed.names = readingOf(std::string(trimmed(text)), !parsed.oneName, lexicon);
         return parsed;
     }
 
@@ -1183,9 +1250,7 @@ ParsedQuery parseQuery(std::string_view query, NumberFormat format, const Lexico
             named.push_back(i);
     if (named.size() == 2 && parsed.words[named[0]].target && !parsed.words[named[1]].target)
         std::swap(parsed.words[named[0]], parsed.words[named[1]]);
-    if (!anyName && !parsed.words.empty() && !valueFound) {
-        parsed.plain = true;
-    }
+    readNames(parsed, lexicon);
     return parsed;
 }
 

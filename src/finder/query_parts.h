@@ -90,15 +90,33 @@ struct QueryWord {
     bool beforeValue = false; // stands before the value ("은" of "은 두 돈")
 };
 
+// A text of names to match, read as one name and as two.
+struct NamesReading {
+    std::string text; // the names as one text
+    std::string bare; // the text without the particle after it ("평은" is 평), or empty
+    std::vector<std::pair<std::string, std::string>> splits; // as two names, see splitNames()
+    bool pairsFirst = false; // two whole names side by side: a pair before one name read
+                             // across them ("mm in" is mm to inches, not m(min))
+};
+
+// The names with a word that names nothing, should that word be a typo of a unit of
+// the one name's measures ("mlie km", "긍 kg").
+struct TypoReading {
+    std::size_t word; // in ParsedQuery::words
+    NamesReading names;
+};
+
 // A query read once, before any matching: the value it carries, its words and their
-// roles, the measures its measure words name.
+// roles, the measures its measure words name, and the texts of names to match.
 struct ParsedQuery {
     std::string value;          // for the engine, as FindResult::value
     std::string_view valueText; // as typed, a part of the query
     std::vector<QueryWord> words;
-    std::uint64_t measures = 0; // measures named by a word beside unit names (토크, 압력)
-    bool plain = false;         // nothing left out: the names are matched as typed
-    bool oneName = false;       // the whole query is one name ("sq ft"): no pairs
+    std::uint64_t measures = 0;     // measures named by a word beside unit names (토크, 압력)
+    std::uint64_t nameMeasures = 0; // measures whose units the whole names name
+    bool oneName = false;           // the whole query is one name ("sq ft"): no pairs
+    NamesReading names;             // what is matched: the names, context words left out
+    std::vector<TypoReading> typoReadings; // at most MaxSplits, earliest word first
 };
 
 // Reads a query: full-width digits and signs as ASCII, the value wherever it stands
