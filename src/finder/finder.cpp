@@ -603,13 +603,16 @@ Score matchKey(const Query& q, const Key& key, std::u32string_view text, bool ty
     case KeyType::Initials: {
         if (!q.initialsOnly || (q.lettersMask & ~mask) != 0)
             return NoScore;
+        // Initials of a Hangul label (평, 단보) before those of a Hangul spelling of a
+        // Latin unit (파운드 of lb), at each place.
+        const int spelt = index().targets()[key.target].label.data() == key.source.data() ? 0 : 1;
         switch (place(text, q.letters)) {
         case Place::Whole:
-            return score(MatchKind::Sound, 0);
+            return score(MatchKind::Sound, spelt);
         case Place::Beginning:
-            return score(MatchKind::Sound, 1);
+            return score(MatchKind::Sound, 1 + spelt);
         case Place::Inside:
-            return score(MatchKind::Sound, 3);
+            return score(MatchKind::Sound, 3 + spelt);
         case Place::None:
             return NoScore;
         }

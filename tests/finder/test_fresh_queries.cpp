@@ -186,7 +186,7 @@ TEST(FreshQueries, KeyboardModeSlips) {
 }
 
 // Neighbours swapped, a syllable one letter off where it names nothing, a typo of a
-// word beside a name read as the pair.
+// word beside a name read as the pair; initials of Hangul names first.
 TEST(FreshQueries, Typos) {
     const Case cases[] = {
         {"spi", 12, "psi", {}, ""},
@@ -195,6 +195,9 @@ TEST(FreshQueries, Typos) {
         {"펑 m2", 2, "평", "m²", ""},
         {"poudn kg", 7, "lb(pound)", "kg", ""},
         {"kilomter mile", 1, "km", "mile", ""},
+        // initials: of a Hangul label before those of a Hangul spelling of a Latin unit
+        {"ㄷ", 3, "되", {}, ""},
+        {"ㅈ", 1, "자", {}, ""},
     };
     for (const Case& c : cases)
         expectFirst(c);
