@@ -730,10 +730,10 @@ constexpr UnitAlias Written[] = {
 
     // 54 온도차
     {54, "온도차", "temperature difference|temperature interval|delta temperature|delta t"},
-    {54, "Δ℉", "delta f|delta fahrenheit|fahrenheit degree"},
-    {54, "Δ℃", "delta c|delta celsius|celsius degree"},
-    {54, "ΔK", "delta k|delta kelvin|kelvin difference"},
-    {54, "ΔR", "delta r|delta rankine|rankine degree"},
+    {54, "Δ℉", "delta f|delta fahrenheit|fahrenheit degree|화씨온도차"},
+    {54, "Δ℃", "delta c|delta celsius|celsius degree|섭씨온도차"},
+    {54, "ΔK", "delta k|delta kelvin|kelvin difference|켈빈온도차"},
+    {54, "ΔR", "delta r|delta rankine|rankine degree|랭킨온도차"},
 };
 
 // A rule of compounds: each Korean name of each row of measure From, with a word

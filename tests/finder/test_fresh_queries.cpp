@@ -62,6 +62,7 @@ TEST(FreshQueries, WordsAroundTheUnits) {
         // a measure's name among the words chooses the measure
         {"토크 kgf.m N·m", 23, "kg.f-m", "N-m", ""},
         {"각 45도 rad", 13, "도", "rad", "45"},
+        {"온도차 10 섭씨 화씨", 54, "Δ℃", "Δ℉", "10"},
         // with three names, the last two are the pair
         {"보일러 kcal/h kW", 11, "kcal/hr", "kW", ""},
     };
