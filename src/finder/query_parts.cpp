@@ -1117,10 +1117,7 @@ ParsedQuery parseQuery(std::string_view query, NumberFormat format, const Lexico
         pieces.push_back({r.text, r.role, r.whole, r.target, r.keyboard});
     }
 
-    // "한 근 반" handled above; a value with nothing named is no value ("25").
-    bool anyName = false;
-    for (const Piece& p : pieces)
-        anyName = anyName || (p.role == WordRole::Name && !p.counter);
+    // A value with no word beside it is no value ("25").
     bool anyWord = false;
     for (const Piece& p : pieces)
         anyWord = anyWord || p.role != WordRole::Connective;
