@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
-#include <fcntl.h>
 #include <optional>
 #include <poll.h>
 #include <string>
@@ -220,8 +219,6 @@ void hintAtTerminal(const CommandContext& c) {
     report(c.err, text);
 }
 
-// Converts the values of the arguments or, when there are none, the lines of
-// standard input with a converter and ends the command the way 'convert' does.
 // How a run of convertAll() speaks of standard input it does not simply read.
 struct InputNotes {
     std::string_view noInput; // reported where standard input held no line at all
@@ -229,6 +226,9 @@ struct InputNotes {
                               // say so where standard input holds values too
 };
 
+// Converts the values of the arguments (read as the finder reads a value) or, when
+// there are none, the lines of standard input with a converter and ends the command
+// the way 'convert' does.
 template <class LineConverter>
 int convertAll(LineConverter& converter, CommandArgs values, const CommandContext& c,
                InputNotes notes = {}) {
