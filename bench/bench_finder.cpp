@@ -11,11 +11,18 @@ namespace {
 
 // One argument per query, as typed: a prefix of a label, a Hangul syllable being
 // composed, initial consonants, a romanisation, an alias, a pair, a typo, a query
-// that finds nothing, a value with its names, a Hangul typo and a pair said in Korean.
+// that finds nothing, a value with its names, a Hangul typo and a pair said in Korean;
+// then the queries of new users: words around the units, the value after a name,
+// numerals and a half, a keyboard-mode slip both ways, 도 as a temperature, a swap.
 constexpr std::string_view Queries[] = {
-    "k",      "km",    "ㅍ",        "펴",         "평",    "평ㅂ",         "ㄷㅂ",
-    "pyeong", "sq ft", "kilometre", "psi to kPa", "평 m2", "presure",      "zzzz",
-    "25평",   "3돈 g", "켈벤",      "K to F",     "psu",   "20평은 몇 m2",
+    "k",           "km",          "ㅍ",         "펴",
+    "평",          "평ㅂ",        "ㄷㅂ",       "pyeong",
+    "sq ft",       "kilometre",   "psi to kPa", "평 m2",
+    "presure",     "zzzz",        "25평",       "3돈 g",
+    "켈벤",        "K to F",      "psu",        "20평은 몇 m2",
+    "psi를 kPa로", "25평 m2",     "간장 3큰술", "마라톤 42.195km 마일",
+    "psi 35",      "스물다섯 평", "한 근 반",   "akdlf",
+    "ㅏㅔㅁ",      "36.5도",      "spi",        "토크 kgf.m N·m",
 };
 
 void BM_Find(benchmark::State& state) {

@@ -45,7 +45,8 @@ const rows = [
     ['convert: vacuum', (i) => t.convert(44, i % 17, (i * 5) % 17, values[i % values.length])],
     ['convert: invalid value (throws)', () => { try { t.convert(1, 0, 1, 'abc'); } catch { /* expected */ } }],
 ];
-const queries = ['ㄷㅂ', '평', 'pyeong', 'psi to kPa', 'sq ft', 'kilometr', 'celsius'];
+const queries = ['ㄷㅂ', '평', 'pyeong', 'psi to kPa', 'sq ft', 'kilometr', 'celsius',
+                 'psi를 kPa로', '25평 m2', '간장 3큰술', '스물다섯 평', 'akdlf', '36.5도'];
 
 console.log(`node ${process.version}; module ready in ${ready.toFixed(1)} ms, ` +
             `first find (builds the index) ${firstFind.toFixed(1)} ms`);

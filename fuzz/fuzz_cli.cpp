@@ -136,18 +136,42 @@ std::vector<std::string_view> valuesOf(std::span<const std::string_view> args, s
     return values;
 }
 
+// Standard error without the notes that say how a number first was read or that
+// standard input was left unread: they come with a run that succeeds.
+std::string withoutNotes(std::string_view err) {
+    static constexpr std::string_view Notes[] = {
+        "' read as the value to convert, not as measure ",
+        ", but standard input held no values; 'convert ",
+        "telvaro-cli: standard input is not read: the value comes with the units\n"};
+    std::string kept;
+    for (const std::string_view line : splitLines(err)) {
+        bool note = false;
+        for (const std::string_view n : Notes)
+            note = note || std::string(line).append("\n").find(n) != std::string::npos;
+        if (!note)
+            kept.append(line).append("\n");
+    }
+    return kept;
+}
+
 void checkConvert(std::span<const std::string_view> args, std::string_view payload,
-                  std::string_view out, std::string_view err, int status, char sep) {
+                  std::string_view out, std::string_view rawErr, int status, char sep) {
     if (args.size() < 4 || status == telvaro::cli::ExitUsage)
         return;
+    const std::string err = withoutNotes(rawErr);
     // Without a measure ("convert FROM TO VALUE...") the values start one earlier.
     const bool measureGiven = namedMeasure(args[1]) != nullptr;
-    std::vector<std::string_view> values = valuesOf(args, measureGiven ? 4 : 3, payload);
+    const std::size_t first = measureGiven ? 4 : 3;
+    std::vector<std::string_view> values = valuesOf(args, first, payload);
+    bool fromArguments = args.size() > first;
     const std::vector<std::string_view> lines = splitLines(out);
     // "convert VALUE FROM TO" converts the one value first, also after a measure
     // code whose measure does not have the two units.
-    if (args.size() == 4 && lines.size() == 1 && values.size() != 1)
+    // Its units may be names of several words ("convert 1200 sq ft m2").
+    if (args.size() >= 4 && lines.size() == 1 && values.size() != 1) {
         values.assign(1, args[1]);
+        fromArguments = true;
+    }
     if (lines.size() != values.size() || (!out.empty() && out.back() != '\n'))
         fail("convert: not one output line per value", out);
     if ((status == telvaro::cli::ExitSuccess) != err.empty())
@@ -173,7 +197,13 @@ void checkConvert(std::span<const std::string_view> args, std::string_view paylo
             !telvaro::fuzz::checkGeneralDisplay(line.substr(0, tab), sep, parts) ||
             !telvaro::fuzz::checkScientificDisplay(line.substr(tab + 1), sep, parts))
             fail("convert: a line is not the two displays", line);
-        if (measure != nullptr && expectedLine(*measure, *from, *to, values[i], sep) != line)
+        // A value argument is read as the finder reads one ("2,500", "１２"); a line
+        // of standard input as the engine does.
+        const std::string value =
+            fromArguments ? telvaro::finder::readValue(values[i], {sep, sep == ',' ? '.' : ','})
+                                .value_or(std::string(values[i]))
+                          : std::string(values[i]);
+        if (measure != nullptr && expectedLine(*measure, *from, *to, value, sep) != line)
             fail("convert: a line differs from the engine's result", line);
     }
     if (anyFailed != (status == telvaro::cli::ExitFailure))

@@ -163,7 +163,7 @@ constexpr UnitAlias Written[] = {
     {5, "s(sec)", "second|seconds|secs|초|세컨드|세크|세컨"},
     {5, "m(min)", "minute|minutes|mins|분|미닛"},
     {5, "h(hour)", "hours|hr|hrs|시|아워"},
-    {5, "d(day)", "days|일|날|데이"},
+    {5, "d(day)", "days|일|날|하루|데이"},
     {5, "wk(week)", "weeks|w|주"},
     {5, "month(30일)", "months|mo|달|개월"},
     {5, "year", "years|yr|y|a|년|해|연"},
@@ -730,10 +730,10 @@ constexpr UnitAlias Written[] = {
 
     // 54 온도차
     {54, "온도차", "temperature difference|temperature interval|delta temperature|delta t"},
-    {54, "Δ℉", "delta f|delta fahrenheit|fahrenheit degree"},
-    {54, "Δ℃", "delta c|delta celsius|celsius degree"},
-    {54, "ΔK", "delta k|delta kelvin|kelvin difference"},
-    {54, "ΔR", "delta r|delta rankine|rankine degree"},
+    {54, "Δ℉", "delta f|delta fahrenheit|fahrenheit degree|화씨온도차"},
+    {54, "Δ℃", "delta c|delta celsius|celsius degree|섭씨온도차"},
+    {54, "ΔK", "delta k|delta kelvin|kelvin difference|켈빈온도차"},
+    {54, "ΔR", "delta r|delta rankine|rankine degree|랭킨온도차"},
 };
 
 // A rule of compounds: each Korean name of each row of measure From, with a word

@@ -16,4 +16,16 @@ struct UnitPreference {
 
 std::span<const UnitPreference> unitPreferences();
 
+// A measure's name that, typed alone or beside a unit, means one of its units: "시간"
+// is the measure of time and, in "시간 분", the hour. The finder matches it as the
+// unit's alias; exact lookups by name (candidateRows) keep it the measure's.
+struct EverydayName {
+    int Code;
+    std::string_view Label; // the unit's row label
+    std::string_view Name;  // the measure's name it is read from
+    std::string_view Reason;
+};
+
+std::span<const EverydayName> everydayNames();
+
 } // namespace telvaro

@@ -16,7 +16,10 @@
 #include <charconv>
 #include <cstring>
 #include <optional>
+#include <poll.h>
 #include <string>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 #include <vector>
@@ -177,6 +180,44 @@ private:
     bool anyFailed_ = false;
 };
 
+// True when standard input is a terminal: a person types there.
+bool inputIsTerminal(const CommandContext& c) {
+    const int in = ::fileno(c.in);
+    return in >= 0 && ::isatty(in) == 1;
+}
+
+// True when standard input, not a terminal, holds values that can be seen without
+// waiting: bytes left in a file, or bytes ready in a pipe. A pipe whose writer has
+// not written yet looks empty.
+bool inputHoldsValues(const CommandContext& c) {
+    const int in = ::fileno(c.in);
+    if (in < 0 || ::isatty(in) == 1)
+        return false;
+    struct stat st {};
+    if (::fstat(in, &st) != 0)
+        return false;
+    if (S_ISREG(st.st_mode)) {
+        const off_t at = ::lseek(in, 0, SEEK_CUR);
+        return at >= 0 && at < st.st_size;
+    }
+    if (!S_ISFIFO(st.st_mode) && !S_ISSOCK(st.st_mode))
+        return false; // /dev/null and other devices
+    pollfd p{in, POLLIN, 0};
+    int ready = 0;
+    return ::poll(&p, 1, 0) == 1 && (p.revents & POLLIN) != 0 &&
+           ::ioctl(in, FIONREAD, &ready) == 0 && ready > 0;
+}
+
+// A value argument as the finder reads a value: full-width digits, the thousands
+// separator that goes with the decimal one ("2,500", "２５"), 만 and 천 after digits,
+// a fraction; else the text as it is, for the engine to read or report.
+std::string valueArgument(std::string_view text, char separator) {
+    if (const std::optional<std::string> value =
+            finder::readValue(text, {separator, separator == ',' ? '.' : ','}))
+        return *value;
+    return std::string(text);
+}
+
 // Someone typing the values at a terminal is told, once, how to end them. Not
 // where standard error goes elsewhere: there the line would not be read by them.
 void hintAtTerminal(const CommandContext& c) {
@@ -195,13 +236,27 @@ void hintAtTerminal(const CommandContext& c) {
     report(c.err, text);
 }
 
-// Converts the values of the arguments or, when there are none, the lines of
-// standard input with a converter and ends the command the way 'convert' does.
+// How a run of convertAll() speaks of standard input it does not simply read.
+struct InputNotes {
+    std::string_view noInput; // reported where standard input held no line at all
+    bool unreadInput = false; // the value came with the names ("convert 1 ft2 m2"):
+                              // say so where standard input holds values too
+};
+
+// Converts the values of the arguments (read as the finder reads a value) or, when
+// there are none, the lines of standard input with a converter and ends the command
+// the way 'convert' does.
 template <class LineConverter>
-int convertAll(LineConverter& converter, CommandArgs values, const CommandContext& c) {
+int convertAll(LineConverter& converter, CommandArgs values, const CommandContext& c,
+               InputNotes notes = {}) {
+    const std::string_view noInputNote = notes.noInput;
     if (!values.empty()) {
+        // Values from both places: the one with the names wins, and standard input is
+        // said to be left unread rather than ignored in silence.
+        if (notes.unreadInput && inputHoldsValues(c))
+            report(c.err, "standard input is not read: the value comes with the units");
         for (const std::string_view value : values) {
-            converter.convert(value);
+            converter.convert(valueArgument(value, c.decimalSeparator));
             if (c.out.failed())
                 break;
         }
@@ -209,11 +264,15 @@ int convertAll(LineConverter& converter, CommandArgs values, const CommandContex
         hintAtTerminal(c);
         LineInput input(c.in, c.out);
         std::string_view line;
+        bool anyLine = false;
         while (input.next(line)) {
+            anyLine = true;
             converter.convert(line);
             if (c.out.failed())
                 break;
         }
+        if (!anyLine && !noInputNote.empty() && input.error() == 0)
+            report(c.err, noInputNote);
         if (input.error() != 0) {
             finish(c.out, c.err, ExitFailure);
             std::string message = "cannot read standard input: ";
@@ -328,7 +387,10 @@ struct GluedValue {
 
 std::optional<GluedValue> gluedValue(std::string_view word, char separator) {
     const finder::FindResult found = finder::findWithValue(word, 1, {separator, '\0'});
-    if (found.value.empty())
+    // Only a value that begins the argument: the finder also reads one after a name
+    // or among other words, which would leave words out here.
+    const std::size_t first = std::min(word.find_first_not_of(" \t"), word.size());
+    if (found.value.empty() || found.valueText.data() != word.data() + first)
         return std::nullopt;
     const auto end =
         static_cast<std::size_t>(found.valueText.data() - word.data()) + found.valueText.size();
@@ -618,7 +680,8 @@ std::vector<Choice> unitPairsNamed(std::string_view from, std::string_view to) {
 // Converts between the one pair of rows the names give, or shows the commands
 // that pick each (measure is the one given, if any).
 int convertChoice(const std::vector<Choice>& choices, std::string_view from, std::string_view to,
-                  const TMeasureInfo* measure, CommandArgs values, const CommandContext& c) {
+                  const TMeasureInfo* measure, CommandArgs values, const CommandContext& c,
+                  InputNotes notes = {}) {
     if (choices.size() > 1) {
         std::string message = "'";
         message += from;
@@ -635,15 +698,16 @@ int convertChoice(const std::vector<Choice>& choices, std::string_view from, std
     const Choice& choice = choices.front();
     ValueConverter converter(*findMeasure(choice.code), choice.from, choice.to, c.decimalSeparator,
                              c.out, c.err);
-    return convertAll(converter, values, c);
+    return convertAll(converter, values, c, notes);
 }
 
 // The value a word written before a name stands for: a number as it is, or a
 // Korean numeral word the finder reads before a name ("두" of "두 근").
 std::optional<std::string> valueBefore(std::string_view word, std::string_view name,
                                        char separator) {
-    if (looksLikeValue(word, separator))
-        return std::string(word);
+    if (looksLikeValue(word, separator) ||
+        finder::readValue(word, {separator, separator == ',' ? '.' : ','}))
+        return valueArgument(word, separator);
     std::string words(word);
     words += ' ';
     words += name;
@@ -656,16 +720,40 @@ std::optional<std::string> valueBefore(std::string_view word, std::string_view n
 // telvaro-cli convert VALUE FROM TO, the value first as in GNU units. Returns -1
 // when the arguments are not of this form.
 int convertValueFirst(CommandArgs args, const CommandContext& c) {
-    if (args.size() != 3)
+    if (args.size() < 3)
         return -1;
     const std::optional<std::string> value = valueBefore(args[0], args[1], c.decimalSeparator);
     if (!value)
         return -1;
-    const std::vector<Choice> choices = unitPairsNamed(args[1], args[2]);
-    if (choices.empty())
-        return -1;
     const std::string_view text = *value;
-    return convertChoice(choices, args[1], args[2], nullptr, CommandArgs(&text, 1), c);
+    if (args.size() == 3) {
+        const std::vector<Choice> choices = unitPairsNamed(args[1], args[2]);
+        if (choices.empty())
+            return -1;
+        return convertChoice(choices, args[1], args[2], nullptr, CommandArgs(&text, 1), c,
+                             {{}, true});
+    }
+    // Names of several words, unquoted: "convert 1200 sq ft m2". The one way of
+    // cutting the words into two names that both name units of a measure.
+    const auto joined = [&args](std::size_t from, std::size_t end) {
+        std::string s;
+        for (std::size_t i = from; i < end; ++i)
+            s += (i == from ? "" : " ") + std::string(args[i]);
+        return s;
+    };
+    std::optional<std::pair<std::string, std::string>> cut;
+    for (std::size_t k = 2; k < args.size(); ++k) {
+        std::string from = joined(1, k), to = joined(k, args.size());
+        if (unitPairsNamed(from, to).empty())
+            continue;
+        if (cut)
+            return -1; // two ways: no reading of these words
+        cut.emplace(std::move(from), std::move(to));
+    }
+    if (!cut)
+        return -1;
+    return convertChoice(unitPairsNamed(cut->first, cut->second), cut->first, cut->second, nullptr,
+                         CommandArgs(&text, 1), c, {{}, true});
 }
 
 // Why no form of 'convert' fits the arguments, pointing at the word that failed.
@@ -705,8 +793,43 @@ int convertCommand(CommandArgs args, const CommandContext& c) {
         if (args.size() < 3)
             return usageError(c.err, "'convert' needs MEASURE FROM TO");
         const std::vector<Choice> choices = pairsIn(*measure, args[1], args[2]);
+        // A number before two units that its measure has ("convert 12 psi kPa"):
+        // typed at a terminal it is the value; otherwise it stays the measure, whose
+        // values come from standard input, as scripts have always used it. Where the
+        // other reading was possible, standard error says which was taken: at the
+        // terminal, or when standard input held no value at all.
+        std::string noInputNote;
+        if (!choices.empty() && args.size() == 3)
+            if (const std::optional<std::string> value =
+                    valueBefore(args[0], args[1], c.decimalSeparator)) {
+                const std::vector<Choice> valueChoices = unitPairsNamed(args[1], args[2]);
+                if (!valueChoices.empty()) {
+                    std::string note = "'";
+                    note += args[0];
+                    if (inputIsTerminal(c)) {
+                        note += "' read as the value to convert, not as ";
+                        note += measureText(*measure);
+                        note += ", since standard input is a terminal";
+                        report(c.err, note);
+                        const std::string_view text = *value;
+                        return convertChoice(valueChoices, args[1], args[2], nullptr,
+                                             CommandArgs(&text, 1), c);
+                    }
+                    note += "' read as ";
+                    note += measureText(*measure);
+                    note += ", but standard input held no values; 'convert ";
+                    note += args[1];
+                    note += ' ';
+                    note += args[2];
+                    note += ' ';
+                    note += args[0];
+                    note += "' converts the value";
+                    noInputNote = std::move(note);
+                }
+            }
         if (!choices.empty())
-            return convertChoice(choices, args[1], args[2], measure, args.subspan(3), c);
+            return convertChoice(choices, args[1], args[2], measure, args.subspan(3), c,
+                                 {noInputNote});
         // Not units of this measure, but a value and two units: "convert 3 mile km".
         if (const int status = convertValueFirst(args, c); status >= 0)
             return status;
@@ -725,7 +848,8 @@ int convertCommand(CommandArgs args, const CommandContext& c) {
                 const std::string_view value = glued->value;
                 const CommandArgs values =
                     args.size() > 2 ? args.subspan(2) : CommandArgs(&value, 1);
-                return convertChoice(gluedChoices, glued->name, args[1], nullptr, values, c);
+                return convertChoice(gluedChoices, glued->name, args[1], nullptr, values, c,
+                                     {{}, args.size() == 2});
             }
         }
     }
@@ -751,15 +875,24 @@ constexpr std::string_view HelpMiddle =
     "(kilometre, sq ft, psi), m2 for m², a romanisation (pyeong); with MEASURE, a\n"
     "unit of that measure. Where a name fits several units, the commands that pick\n"
     "each are shown and the exit status is 2.\n"
-    "A measure code before two of its units is the measure: 'convert 1 mile km'\n"
-    "reads the values from standard input. Any other number before two units is\n"
-    "the value: 'convert 3 mile km' and 'convert 26.2 mile km' convert 3 and 26.2.\n"
+    "A measure code before two of its units ('convert 12 psi kPa', 'convert 1 ft m')\n"
+    "is the value when standard input is a terminal, else the measure, whose values\n"
+    "come from standard input; standard error says which reading was taken where\n"
+    "the other was possible (at a terminal, or when the input held no value). Any\n"
+    "other number before two units is the value: 'convert 3 mile km' and 'convert\n"
+    "26.2 mile km' convert 3 and 26.2, also with a name of two words after it\n"
+    "('convert 1200 sq ft m2'). A value in the arguments may have thousands\n"
+    "separators, full-width digits, 만 or 천 and a fraction ('2,500', '１２', '1만',\n"
+    "'3/4'). Where the value comes with the units and standard input holds values\n"
+    "too, standard input is not read, and standard error says so.\n"
     "Without MEASURE, FROM may carry the value, glued or in the same argument\n"
     "('convert 5평 m2', 'convert \"5 평\" m2'); it is converted when no VALUE follows.\n"
     "'find' also matches beginnings, Hangul letters and initial consonants (ㄷㅂ),\n"
     "romanisations and one typo (psu for psi, 켈벤 for 켈빈), and pairs joined by a\n"
-    "connective ('psi to kPa', '20평은 몇 m2'); a number before the names is left\n"
-    "out. It exits with 1 when nothing matches.\n"
+    "connective ('psi to kPa', '20평은 몇 m2'); a number anywhere (also a numeral,\n"
+    "스물다섯, 반, 3/4) and words that name no unit ('간장 3큰술') are left out, and\n"
+    "words typed in the other keyboard mode (akdlf for 마일) are read. It exits with\n"
+    "1 when nothing matches.\n"
     "Fields are separated by tabs. Values are read and written with the decimal\n"
     "separator of the locale (LC_ALL, LC_NUMERIC, LANG).\n"
     "A value that cannot be converted leaves its output line empty and is reported\n"

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <limits>
 #include <tuple>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace telvaro::finder {
@@ -24,6 +25,7 @@ enum class KeyType : std::uint8_t {
     LabelPart,   // the label's part before or inside its parentheses
     LabelBase,   // the unit before a qualifier that several rows share ("gal" of "gal(UK)")
     Alias,       // an entry of the alias table
+    Everyday,    // a measure's name read as one of its units ("시간" as the hour)
     MeasureName, // caption or measure-list name
     Letters,     // Hangul spelt as keyboard letters
     Initials,    // initial consonants of the Hangul syllables
@@ -35,7 +37,8 @@ struct Target {
     int measure;
     int row;
     std::string_view label;
-    bool preferred; // the unit commonly meant, from the preferences table
+    bool preferred;               // the unit commonly meant, from the preferences table
+    std::u32string folded, cased; // the label folded, without and with case folding
 };
 
 // Key texts lie one after another in one buffer, for a fast pass over all of them.
@@ -117,8 +120,15 @@ public:
                     addKey(t, uniqueName(names, row) ? KeyType::LabelPart : KeyType::LabelBase,
                            names[row].qualified, label);
                 addAliases(t, aliases[row]);
+                for (const EverydayName& e : everydayNames())
+                    if (e.Code == m.Code && e.Label == label)
+                        addKey(t, KeyType::Everyday, foldName(e.Name).value_or(U""), e.Name);
             }
         }
+        for (const Key& key : keys_)
+            sorted_.emplace_back(text(key));
+        std::sort(sorted_.begin(), sorted_.end());
+        sorted_.erase(std::unique(sorted_.begin(), sorted_.end()), sorted_.end());
     }
 
     const std::vector<Target>& targets() const { return targets_; }
@@ -131,9 +141,23 @@ public:
         return std::u32string_view(caseBuffer_).substr(key.caseOffset, key.caseLength);
     }
 
-    // True when a folded text is a whole label, part, alias, measure name or
-    // romanisation of something: "킬로" is a name, "m2로" is none.
-    bool isName(const std::u32string& folded) const { return names_.contains(folded); }
+    // The lookups of the query's reading (see Lexicon).
+    bool isWholeName(std::u32string_view folded) const {
+        const std::u32string key(folded);
+        return names_.contains(key) || initials_.contains(key);
+    }
+    bool beginsName(std::u32string_view folded) const {
+        const auto at = std::lower_bound(sorted_.begin(), sorted_.end(), folded);
+        return at != sorted_.end() && std::u32string_view(*at).substr(0, folded.size()) == folded;
+    }
+    std::uint64_t unitMeasures(std::u32string_view folded) const {
+        const auto at = unitMeasures_.find(std::u32string(folded));
+        return at == unitMeasures_.end() ? 0 : at->second;
+    }
+    std::uint64_t measureNames(std::u32string_view folded) const {
+        const auto at = measureNames_.find(std::u32string(folded));
+        return at == measureNames_.end() ? 0 : at->second;
+    }
 
     // First and end key of each measure's rows, for lookups within one measure.
     std::pair<std::size_t, std::size_t> keysOfMeasure(int code) const {
@@ -166,7 +190,9 @@ private:
             std::any_of(preferences.begin(), preferences.end(), [&](const UnitPreference& p) {
                 return p.Code == measure && p.Label == label;
             });
-        targets_.push_back({measure, row, label, preferred});
+        targets_.push_back({measure, row, label, preferred,
+                            foldName(label).value_or(std::u32string{}),
+                            foldKeepingCase(label).value_or(std::u32string{})});
         auto& range = measureKeys_[static_cast<std::size_t>(measure)];
         if (range.second == 0)
             range = {keys_.size(), keys_.size()};
@@ -185,8 +211,13 @@ private:
             lastCaseOffset_ = static_cast<std::uint32_t>(caseBuffer_.size());
             caseBuffer_ += foldKeepingCase(source).value_or(std::u32string{});
         }
-        if (type != KeyType::Letters && type != KeyType::Initials)
+        if (type != KeyType::Letters && type != KeyType::Initials) {
             names_.insert(text);
+            const Target& t = targets_[target];
+            (t.row >= 0 ? unitMeasures_ : measureNames_)[text] |= std::uint64_t{1} << t.measure;
+        }
+        if (type == KeyType::Initials)
+            initials_.insert(text);
         keys_.push_back({target, type, static_cast<std::uint32_t>(buffer_.size()),
                          static_cast<std::uint32_t>(text.size()), characterMask(text), 0, source,
                          lastCaseOffset_,
@@ -292,6 +323,9 @@ private:
     std::string_view lastSource_;
     std::uint32_t lastCaseOffset_ = 0;
     std::unordered_set<std::u32string> names_;
+    std::unordered_set<std::u32string> initials_;
+    std::vector<std::u32string> sorted_; // every key text, for beginnings
+    std::unordered_map<std::u32string, std::uint64_t> unitMeasures_, measureNames_;
     std::array<std::pair<std::size_t, std::size_t>, MeasureCount + 1> measureKeys_{};
 };
 
@@ -424,7 +458,7 @@ int editCost(std::u32string_view q, std::u32string_view key, bool wholeOnly, int
     tryEdit(FullTypo, p + 1, p); // a letter extra
     tryEdit(FullTypo, p, p + 1); // a letter missing
     if (p + 1 < q.size() && p + 1 < key.size() && q[p] == key[p + 1] && q[p + 1] == key[p])
-        tryEdit(FullTypo, p + 2, p + 2); // two swapped
+        tryEdit(HalfTypo, p + 2, p + 2); // two swapped, a common slip
     return best;
 }
 
@@ -435,7 +469,8 @@ struct Query {
     std::u32string letters; // Hangul as letters; empty when the query has none
     bool initialsOnly = false;
     bool hangul = false;
-    bool latinLetters = false; // holds a letter a-z whose case may tell units apart
+    bool latinLetters = false;    // holds a letter a-z whose case may tell units apart
+    bool oneSyllableTypo = false; // one syllable that names nothing: one letter may be wrong
     std::size_t syllables = 0;
     std::uint64_t textMask = 0;
     std::uint64_t lettersMask = 0;
@@ -454,6 +489,7 @@ std::optional<Query> makeQuery(std::string_view utf8) {
         q.syllables =
             static_cast<std::size_t>(std::count_if(q.text.begin(), q.text.end(), isHangulSyllable));
     }
+    q.oneSyllableTypo = q.syllables == 1 && q.text.size() == 1 && !index().isWholeName(q.text);
     q.latinLetters = std::any_of(q.text.begin(), q.text.end(),
                                  [](char32_t c) { return c >= U'a' && c <= U'z'; });
     if (q.latinLetters)
@@ -466,11 +502,30 @@ std::optional<Query> makeQuery(std::string_view utf8) {
 constexpr std::size_t TypoMinimum = 3;       // letters a query needs before a typo counts
 constexpr std::size_t TypoPrefixMinimum = 5; // ... and before a typo in a beginning counts
 constexpr std::size_t TypoSyllables = 2;     // syllables a Hangul query needs for a typo
+constexpr std::size_t ShortInside = 3; // a Latin query this short inside a name ranks as a typo
 
 // The steps of a typo: in a whole name before in a beginning, half a typo before a
 // whole one, a letter before a Hangul syllable.
 constexpr int TypoWholeNearest = 0, TypoWholeNear = 1, TypoWhole = 2, TypoWholeSyllable = 3,
-              TypoBeginningNear = 4, TypoBeginning = 5, TypoBeginningSyllable = 6;
+              TypoBeginningNear = 4, TypoBeginning = 5, TypoBeginningSyllable = 6,
+              TypoOneSyllable = 7;
+
+// A typo of a whole name, not of its beginning.
+bool wholeTypo(Score s) {
+    return s >= score(MatchKind::Typo, TypoWholeNearest) &&
+           (s <= score(MatchKind::Typo, TypoWholeSyllable) ||
+            s == score(MatchKind::Typo, TypoOneSyllable));
+}
+
+// True when two texts of one length differ in exactly one letter.
+bool oneLetterApart(std::u32string_view a, std::u32string_view b) {
+    if (a.size() != b.size())
+        return false;
+    int differ = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        differ += a[i] != b[i] ? 1 : 0;
+    return differ == 1;
+}
 
 // A typo of a Latin name (one edit) or of Hangul letters (one letter, or two near
 // ones), as a score.
@@ -534,6 +589,11 @@ Score matchKey(const Query& q, const Key& key, std::u32string_view text, bool ty
                 break;
             }
         }
+        // A syllable that names nothing, one letter from one that does: 긍 for 근.
+        if (q.oneSyllableTypo)
+            return typoWanted && oneLetterApart(text, q.letters)
+                       ? score(MatchKind::Typo, TypoOneSyllable)
+                       : NoScore;
         // One letter of a word of two syllables or more: 켈벤 for 켈빈, 리털 for 리터.
         if (!typoWanted || q.syllables < TypoSyllables || std::popcount(missing) > 2 ||
             text.size() + 2 < q.letters.size())
@@ -543,13 +603,16 @@ Score matchKey(const Query& q, const Key& key, std::u32string_view text, bool ty
     case KeyType::Initials: {
         if (!q.initialsOnly || (q.lettersMask & ~mask) != 0)
             return NoScore;
+        // Initials of a Hangul label (평, 단보) before those of a Hangul spelling of a
+        // Latin unit (파운드 of lb), at each place.
+        const int spelt = index().targets()[key.target].label.data() == key.source.data() ? 0 : 1;
         switch (place(text, q.letters)) {
         case Place::Whole:
-            return score(MatchKind::Sound, 0);
+            return score(MatchKind::Sound, spelt);
         case Place::Beginning:
-            return score(MatchKind::Sound, 1);
+            return score(MatchKind::Sound, 1 + spelt);
         case Place::Inside:
-            return score(MatchKind::Sound, 3);
+            return score(MatchKind::Sound, 3 + spelt);
         case Place::None:
             return NoScore;
         }
@@ -579,6 +642,7 @@ Score matchKey(const Query& q, const Key& key, std::u32string_view text, bool ty
         inside = score(MatchKind::Substring, 0);
         break;
     case KeyType::Alias:
+    case KeyType::Everyday:
         whole = score(MatchKind::Alias, 0);
         beginning = score(MatchKind::Alias, 1);
         inside = score(MatchKind::Substring, 1);
@@ -598,6 +662,10 @@ Score matchKey(const Query& q, const Key& key, std::u32string_view text, bool ty
     if (at == Place::Inside && type == KeyType::Roman &&
         !startsAtSyllable(text, q.text, key.starts))
         at = Place::None; // "psu" is not inside heup-su-seol-lyang
+    // Three Latin letters or fewer inside a longer name are more often a slip of a
+    // short name than a piece of a long one: "spi" is psi before "us pint".
+    if (at == Place::Inside && !q.hangul && q.text.size() <= ShortInside)
+        return typoWanted ? score(MatchKind::Typo, TypoBeginning) : NoScore;
     switch (at) {
     case Place::Whole:
         return whole;
@@ -718,10 +786,12 @@ struct Ranked {
     int notCommonlyMeant; // 0 for a whole name of a preferred unit
     int notPreferred;
     std::size_t order;
+    bool notNamedMeasure = false; // outside the measures the query's measure words name
+    bool afterPairs = false;      // a single read across two whole names ("mm in")
 
     auto key() const {
-        return std::tuple(tier, caseMisses, notCommonlyMeant, rank, pair, worse, sum, notPreferred,
-                          order);
+        return std::tuple(notNamedMeasure, tier, afterPairs, caseMisses, notCommonlyMeant, rank,
+                          pair, worse, sum, notPreferred, order);
     }
 };
 
@@ -744,6 +814,16 @@ void addSingles(const std::vector<Found>& found, std::vector<Ranked>& out) {
     }
 }
 
+// True when a side of a pair, typed in Latin letters, is its unit's label in another
+// case: "mg" for the label mG, "g" for G(Gauss)'s G. A pair of symbols keeps to the
+// units whose case it matches.
+bool labelInOtherCase(const Query& q, const Found& f) {
+    if (!q.latinLetters)
+        return false;
+    const Target& t = index().targets()[f.target];
+    return t.folded == q.text && t.cased != q.cased;
+}
+
 void addPairs(std::string_view left, std::string_view right, std::vector<Ranked>& out) {
     const std::optional<Query> ql = makeQuery(left);
     const std::optional<Query> qr = makeQuery(right);
@@ -752,7 +832,15 @@ void addPairs(std::string_view left, std::string_view right, std::vector<Ranked>
     const std::vector<Found> a = matchName(*ql, true);
     const std::vector<Found> b = matchName(*qr, true);
     const std::vector<Target>& targets = index().targets();
-    const auto fit = [](const Found& f) { return fitOf(f.score, f.caseExact); };
+    // Each side as it would rank alone: a whole alias with the exact labels, the
+    // unit commonly meant first ("mi" is the mile, not the beginning of "mil").
+    const auto fit = [](const Found& f) {
+        const auto [tier, caseMiss, rank] = f.rank;
+        const bool commonlyMeant = tier == MatchKind::ExactLabel && preferred(f);
+        return std::tuple(tier, caseMiss, !commonlyMeant, rank);
+    };
+    using SideFit = decltype(fit(a.front()));
+    const SideFit none{MatchKind::Typo, true, true, NoScore};
 
     // Within each measure, the best rows of either side.
     std::size_t i = 0, j = 0;
@@ -768,7 +856,7 @@ void addPairs(std::string_view left, std::string_view right, std::vector<Ranked>
             continue;
         }
         std::size_t iEnd = i, jEnd = j;
-        Fit bestA = fitOf(NoScore, false), bestB = bestA;
+        SideFit bestA = none, bestB = none;
         for (; iEnd < a.size() && targets[a[iEnd].target].measure == ma; ++iEnd)
             bestA = std::min(bestA, fit(a[iEnd]));
         for (; jEnd < b.size() && targets[b[jEnd].target].measure == ma; ++jEnd)
@@ -785,33 +873,24 @@ void addPairs(std::string_view left, std::string_view right, std::vector<Ranked>
                 m.toLabel = second.label;
                 m.toKind = second.kind;
                 m.toMatched = second.matched;
-                const Score rank = std::max(pairRank(a[x].score), pairRank(b[y].score));
-                out.push_back({m, kindOf(rank), rank, true, std::max(a[x].score, b[y].score),
-                               a[x].score + b[y].score,
-                               (a[x].caseExact ? 0 : 1) + (b[y].caseExact ? 0 : 1), 1,
+                // Each side's score as it ranks alone: "g" is the gram by its whole
+                // alias, not by the beginning of "gram".
+                const Score sa = std::get<2>(a[x].rank), sb = std::get<2>(b[y].rank);
+                const Score rank = std::max(pairRank(sa), pairRank(sb));
+                const int caseMisses =
+                    (std::get<1>(a[x].rank) ? 1 : 0) + (std::get<1>(b[y].rank) ? 1 : 0) +
+                    (labelInOtherCase(*ql, a[x]) ? 1 : 0) + (labelInOtherCase(*qr, b[y]) ? 1 : 0);
+                // Two whole names of units commonly meant: "초 분" is of time, not angle.
+                const bool commonlyMeant =
+                    std::get<2>(bestA) == false && std::get<2>(bestB) == false;
+                out.push_back({m, kindOf(rank), rank, true, rank, pairRank(sa) + pairRank(sb),
+                               caseMisses, commonlyMeant ? 0 : 1,
                                (preferred(a[x]) ? 0 : 1) + (preferred(b[y]) ? 0 : 1), out.size()});
             }
         }
         i = iEnd;
         j = jEnd;
     }
-}
-
-bool isName(std::string_view utf8) {
-    const std::optional<std::u32string> folded = foldName(utf8);
-    return folded && index().isName(*folded);
-}
-
-// True when the query read whole is a name or begins one: "열 전도율" is the measure
-// 열전도율, not ten of something.
-bool namesSomething(std::string_view query) {
-    const std::optional<Query> q = makeQuery(query);
-    if (!q)
-        return false;
-    const std::vector<Found> found = matchName(*q, false);
-    return std::any_of(found.begin(), found.end(), [](const Found& f) {
-        return f.score <= score(MatchKind::MeasureName, StepsPerKind - 1);
-    });
 }
 
 enum class Exactness { WholeLabel, LabelPart, Alias, Romanisation, SharedBase, None };
@@ -831,6 +910,7 @@ Exactness exactness(const Key& key, std::u32string_view name) {
         return Exactness::Romanisation;
     case KeyType::LabelBase:
         return Exactness::SharedBase;
+    case KeyType::Everyday: // the measure's name to exact lookups
     case KeyType::Letters:
     case KeyType::Initials:
         break;
@@ -838,41 +918,107 @@ Exactness exactness(const Key& key, std::u32string_view name) {
     return Exactness::None;
 }
 
+// The catalogue's names as the query's reading looks them up.
+class IndexLexicon final : public Lexicon {
+public:
+    bool isName(std::u32string_view folded) const override {
+        // Initial consonants fold to conjoining jamo; the keys hold the keyboard's.
+        return index().isWholeName(folded) ||
+               (onlyConsonants(folded) && index().isWholeName(hangulLetters(folded)));
+    }
+    bool beginsName(std::u32string_view folded) const override {
+        if (index().beginsName(folded))
+            return true;
+        return hasHangul(folded) && index().beginsName(hangulLetters(folded));
+    }
+    std::uint64_t unitMeasures(std::u32string_view folded) const override {
+        return index().unitMeasures(folded);
+    }
+    std::uint64_t measureNames(std::u32string_view folded) const override {
+        return index().measureNames(folded);
+    }
+};
+
+Score bestScore(const std::vector<Found>& found) {
+    Score s = NoScore;
+    for (const Found& x : found)
+        s = std::min(s, x.score);
+    return s;
+}
+
+// The singles and pairs of a text of names.
+void matchNames(const NamesReading& names, std::vector<Ranked>& ranked) {
+    if (const std::optional<Query> q = makeQuery(names.text)) {
+        std::vector<Found> found = matchName(*q, false);
+        // "평은", "m2로" while the second name is still to come: without the particle
+        // when that matches better.
+        if (!names.bare.empty())
+            if (const std::optional<Query> qb = makeQuery(names.bare)) {
+                std::vector<Found> other = matchName(*qb, false);
+                if (bestScore(other) < bestScore(found))
+                    found = std::move(other);
+            }
+        addSingles(found, ranked);
+    }
+    for (const auto& [left, right] : names.splits)
+        addPairs(left, right, ranked);
+    if (names.pairsFirst)
+        for (Ranked& r : ranked)
+            r.afterPairs = !r.pair;
+}
+
+// True when a word is a typo of a whole unit name in one of these measures.
+bool typoOfUnitIn(std::string_view word, std::uint64_t measures) {
+    const std::optional<Query> q = makeQuery(word);
+    if (!q)
+        return false;
+    for (const Found& f : matchName(*q, true))
+        if (wholeTypo(f.score) && (measures >> index().targets()[f.target].measure & 1) != 0)
+            return true;
+    return false;
+}
+
+// Matches and ranks a query once read: its names, with a word beside one name where
+// that word is a typo of a unit of its measures ("mlie km"), the measures its measure
+// words name first.
+std::vector<Ranked> matchParsed(const ParsedQuery& parsed) {
+    std::vector<Ranked> ranked;
+    const NamesReading* names = &parsed.names;
+    for (const TypoReading& t : parsed.typoReadings)
+        if (typoOfUnitIn(parsed.words[t.word].text, parsed.nameMeasures)) {
+            names = &t.names;
+            break;
+        }
+    matchNames(*names, ranked);
+    // A typo that makes no pair with the name, as good as any other reading, is a
+    // context word after all ("55인치 TV").
+    if (names != &parsed.names) {
+        MatchKind bestTier = MatchKind::Typo;
+        for (const Ranked& r : ranked)
+            bestTier = std::min(bestTier, r.tier);
+        if (std::none_of(ranked.begin(), ranked.end(),
+                         [&](const Ranked& r) { return r.pair && r.tier == bestTier; })) {
+            ranked.clear();
+            matchNames(parsed.names, ranked);
+        }
+    }
+    if (parsed.measures != 0)
+        for (Ranked& r : ranked)
+            r.notNamedMeasure = (parsed.measures >> r.match.measure & 1) == 0;
+    return ranked;
+}
+
 } // namespace
 
 FindResult findWithValue(std::string_view query, std::size_t limit, NumberFormat format) {
     FindResult result;
     query = capQuery(query);
-    std::string_view names = query;
-    if (std::optional<LeadingValue> v = leadingValue(query, format);
-        v && !(v->numeral && namesSomething(query))) {
-        result.value = std::move(v->value);
-        result.valueText = v->typed;
-        names = v->rest;
-    }
+    static const IndexLexicon lexicon;
+    ParsedQuery parsed = parseQuery(query, format, lexicon);
+    result.value = std::move(parsed.value);
+    result.valueText = parsed.valueText;
 
-    std::vector<Ranked> ranked;
-    if (const std::optional<Query> q = makeQuery(names)) {
-        std::vector<Found> found = matchName(*q, false);
-        // "평은", "m2로" while the second name is still to come: without the particle
-        // when that matches better.
-        if (const std::string_view bare = withoutParticle(names, isName); bare != names)
-            if (const std::optional<Query> qb = makeQuery(bare)) {
-                std::vector<Found> other = matchName(*qb, false);
-                const auto best = [](const std::vector<Found>& f) {
-                    Score s = NoScore;
-                    for (const Found& x : f)
-                        s = std::min(s, x.score);
-                    return s;
-                };
-                if (best(other) < best(found))
-                    found = std::move(other);
-            }
-        addSingles(found, ranked);
-    }
-    for (const auto& [left, right] : splitNames(names, isName))
-        addPairs(left, right, ranked);
-
+    std::vector<Ranked> ranked = matchParsed(parsed);
     std::stable_sort(ranked.begin(), ranked.end(),
                      [](const Ranked& x, const Ranked& y) { return x.key() < y.key(); });
     // A pair found through several splits is kept once, at its best.

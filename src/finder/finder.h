@@ -2,22 +2,27 @@
 // name of the catalogue, shared by the window and the command-line tool. No Qt.
 //
 // A query matches case-insensitively after Unicode compatibility normalisation
-// (NFKC: "㎡" is "m2", full-width letters are plain); blanks, "." and parentheses do
-// not count; "²", "2" and "^2" are the same (likewise ³ and ⁴). Hangul matches by
-// syllable and by jamo, so that a syllable still being composed matches ("ㅍ", "펴",
-// "평" all find 평), by initial consonants ("ㄷㅂ" finds 단보) and by its Revised
-// Romanization ("pyeong", "giri" or "gili" for 길이). English names and everyday
-// abbreviations come from the catalogue's alias table ("sq ft", "kWh", "celsius").
-// One typo is tolerated, ranked last: in Hangul one letter (jamo) of a word of two
-// syllables or more, a tense or plain consonant (ㅅ/ㅆ) or ㅐ/ㅔ counting half; in
-// Latin letters one letter wrong, missing, extra or two swapped, a key next to the
-// right one on a QWERTY keyboard first.
+// (NFKC: "㎡" is "m2", full-width letters are plain); blanks, ".", "-", "·" and
+// parentheses do not count ("kgf·cm" is kg.f-cm); "²", "2" and "^2" are the same
+// (likewise ³ and ⁴). Hangul matches by syllable and by jamo, so that a syllable
+// still being composed matches ("ㅍ", "펴", "평" all find 평), by initial consonants
+// ("ㄷㅂ" finds 단보) and by its Revised Romanization ("pyeong", "giri" or "gili" for
+// 길이). English names and everyday abbreviations come from the catalogue's alias
+// table ("sq ft", "kWh", "celsius"). One typo is tolerated, ranked last: in Hangul one
+// letter (jamo) of a word of two syllables or more, or of a syllable that names
+// nothing ("긍" for 근), a tense or plain consonant (ㅅ/ㅆ) or ㅐ/ㅔ counting half; in
+// Latin letters one letter wrong, missing, extra or two swapped, a swap or a key next
+// to the right one on a QWERTY keyboard first. A word typed in the other input mode
+// is read through the 2-set keyboard where it matches nothing directly ("akdlf" is
+// 마일, "ㅏㅔㅁ" is kPa).
 //
 // A query of two names joined by a blank or a connective ("→", "->", ">", "to",
 // "in", "에서 … 로", "은 몇", "을", a trailing "로") also yields pairs of rows within
-// one measure, ranked by how well both names fit it. A number before the names
-// ("25평", "3 돈 g", "두 근") is the value the query carries, not a name. Only the
-// first MaxQueryLength code points of a query are read.
+// one measure, ranked by how well both names fit it. A number anywhere ("25평", "3 돈
+// g", "psi 35", "두 근", "스물다섯 평", "반 되", "3/4컵") is the value the query carries,
+// not a name; a word that names nothing beside names is left out ("간장 3큰술"), and a
+// measure's name beside units chooses their measure ("토크 kgf.m N·m"). Only the first
+// MaxQueryLength code points of a query are read.
 #pragma once
 
 #include <cstddef>
@@ -97,11 +102,17 @@ struct FindResult {
 // is left out of the matching and returned; valueText points into `query`.
 FindResult findWithValue(std::string_view query, std::size_t limit = 0, NumberFormat format = {});
 
+// A whole text as one value, read as a query's value is: full-width digits and
+// signs, the format's thousands separators, 만, 천, 백 after digits ("1.5만"), a
+// fraction ("3/4", "1½"). The value for the engine, with the format's decimal
+// separator; nothing when the text is not one such value.
+std::optional<std::string> readValue(std::string_view text, NumberFormat format = {});
+
 // The matches of findWithValue(), the value left aside.
 std::vector<Match> find(std::string_view query, std::size_t limit = 0);
 
 // The rows of measure `code` that `name` names exactly, after the folding the finder
-// applies (case, NFKC, blanks, ".", parentheses, "²" = "2" = "^2"): the whole label
+// applies (case, NFKC, blanks, ".", "-", "·", parentheses, "²" = "2" = "^2"): the whole label
 // first, else the label's part before or inside its parentheses ("m" for
 // "m(meter)"), else an alias ("kilometre", "sq ft"), else the Revised Romanization
 // ("pyeong"), else the unit before a qualifier that several rows share ("gal" for

@@ -85,7 +85,7 @@ Syllable split(char32_t c) {
 bool ignored(char32_t c) {
     return c == U' ' || c == U'.' || c == U'(' || c == U')' || c == U'[' || c == U']' ||
            c == U'^' || c == U'\t' || c == U'\n' || c == U'\r' || c == U'\v' || c == U'\f' ||
-           c == 0x3000;
+           c == 0x3000 || c == U'-' || c == 0x00B7 || c == 0x22C5;
 }
 
 void append(std::u32string& out, std::string_view ascii) {
@@ -279,6 +279,174 @@ std::string toUtf8(std::u32string_view text) {
         const utf8proc_ssize_t n = utf8proc_encode_char(static_cast<utf8proc_int32_t>(c), bytes);
         out.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(n));
     }
+    return out;
+}
+
+namespace {
+
+// The 2-set layout: the letter of each key a..z, and with Shift where it differs.
+constexpr char32_t KeyLetters[26] = {U'ㅁ', U'ㅠ', U'ㅊ', U'ㅇ', U'ㄷ', U'ㄹ', U'ㅎ', U'ㅗ', U'ㅑ',
+                                     U'ㅓ', U'ㅏ', U'ㅣ', U'ㅡ', U'ㅜ', U'ㅐ', U'ㅔ', U'ㅂ', U'ㄱ',
+                                     U'ㄴ', U'ㅅ', U'ㅕ', U'ㅍ', U'ㅈ', U'ㅌ', U'ㅛ', U'ㅋ'};
+char32_t shiftedLetter(char c) {
+    switch (c) {
+    case 'Q':
+        return U'ㅃ';
+    case 'W':
+        return U'ㅉ';
+    case 'E':
+        return U'ㄸ';
+    case 'R':
+        return U'ㄲ';
+    case 'T':
+        return U'ㅆ';
+    case 'O':
+        return U'ㅒ';
+    case 'P':
+        return U'ㅖ';
+    default:
+        return KeyLetters[c - 'A'];
+    }
+}
+
+bool isVowelLetter(char32_t c) {
+    return c >= 0x314F && c <= 0x3163;
+}
+
+// Index of a compatibility consonant among the initials, or -1.
+int initialIndex(char32_t c) {
+    const auto at = std::find(std::begin(InitialLetters), std::end(InitialLetters), c);
+    return at == std::end(InitialLetters) ? -1 : static_cast<int>(at - std::begin(InitialLetters));
+}
+
+// Index of a vowel made of one or two letters, or -1.
+int vowelIndex(char32_t a, char32_t b) {
+    for (int v = 0; v < VowelCount; ++v)
+        if (VowelLetters[v][0] == a && VowelLetters[v][1] == b)
+            return v;
+    return -1;
+}
+
+// Index of a final made of one or two letters, or -1 (0 is none).
+int finalIndex(char32_t a, char32_t b) {
+    for (int f = 1; f < FinalCount; ++f)
+        if (FinalLetters[f][0] == a && FinalLetters[f][1] == b)
+            return f;
+    return -1;
+}
+
+char32_t syllable(int initial, int vowel, int final) {
+    return SyllableFirst +
+           static_cast<char32_t>((initial * VowelCount + vowel) * FinalCount + final);
+}
+
+// Letters composed into syllables as a 2-set input method does: a consonant after a
+// vowel closes the syllable unless a vowel follows it, which takes it as its initial
+// (a final of two letters gives up its second).
+std::u32string compose(const std::u32string& letters) {
+    std::u32string out;
+    std::size_t i = 0;
+    const std::size_t n = letters.size();
+    while (i < n) {
+        const char32_t c = letters[i];
+        const int initial = initialIndex(c);
+        if (initial < 0 || i + 1 >= n || !isVowelLetter(letters[i + 1])) {
+            out += c; // a lone letter
+            ++i;
+            continue;
+        }
+        // Initial and vowel, perhaps a vowel of two letters.
+        int vowel = vowelIndex(letters[i + 1], 0);
+        std::size_t at = i + 2;
+        if (at < n && isVowelLetter(letters[at]))
+            if (const int two = vowelIndex(letters[i + 1], letters[at]); two >= 0) {
+                vowel = two;
+                ++at;
+            }
+        // A final: one or two consonants not taken by a following vowel.
+        int final = 0;
+        if (at < n && !isVowelLetter(letters[at])) {
+            const bool nextTakes = at + 1 < n && isVowelLetter(letters[at + 1]);
+            const int one = finalIndex(letters[at], 0);
+            if (!nextTakes && one > 0) {
+                final = one;
+                ++at;
+                if (at < n && !isVowelLetter(letters[at]) &&
+                    !(at + 1 < n && isVowelLetter(letters[at + 1])))
+                    if (const int two = finalIndex(letters[at - 1], letters[at]); two > 0) {
+                        final = two;
+                        ++at;
+                    }
+            }
+        }
+        out += syllable(initial, vowel, final);
+        i = at;
+    }
+    return out;
+}
+
+} // namespace
+
+std::optional<std::u32string> latinAsHangul(std::u32string_view text) {
+    std::u32string letters;
+    letters.reserve(text.size());
+    bool anyLetter = false;
+    for (const char32_t c : text) {
+        if (c >= U'a' && c <= U'z')
+            letters += KeyLetters[c - U'a'];
+        else if (c >= U'A' && c <= U'Z')
+            letters += shiftedLetter(static_cast<char>(c));
+        else if (c < 0x80)
+            letters += c; // digits and signs stay: "m2" is "ㅡ2"
+        else
+            return std::nullopt;
+        anyLetter = anyLetter || c >= U'A';
+    }
+    if (!anyLetter)
+        return std::nullopt;
+    // Each run of letters composed; what stands between them stays.
+    std::u32string out, run;
+    for (const char32_t c : letters) {
+        if (c < 0x80) {
+            out += compose(run);
+            run.clear();
+            out += c;
+        } else {
+            run += c;
+        }
+    }
+    return out + compose(run);
+}
+
+char32_t keyOfLetter(char32_t letter) {
+    static constexpr std::pair<char32_t, char32_t> Tense[] = {
+        {U'ㅃ', U'q'}, {U'ㅉ', U'w'}, {U'ㄸ', U'e'}, {U'ㄲ', U'r'},
+        {U'ㅆ', U't'}, {U'ㅒ', U'o'}, {U'ㅖ', U'p'}};
+    for (int k = 0; k < 26; ++k)
+        if (KeyLetters[k] == letter)
+            return static_cast<char32_t>(U'a' + k);
+    for (const auto& [tense, key] : Tense)
+        if (tense == letter)
+            return key;
+    return 0;
+}
+
+std::optional<std::u32string> hangulAsLatin(std::u32string_view text) {
+    const std::u32string letters = hangulLetters(text);
+    std::u32string out;
+    out.reserve(letters.size());
+    bool anyLetter = false;
+    for (const char32_t l : letters) {
+        if ((l >= U'a' && l <= U'z') || (l >= U'A' && l <= U'Z'))
+            return std::nullopt; // Latin letters beside Hangul: no slip of one mode
+        const char32_t key = l < 0x80 ? l : keyOfLetter(l);
+        if (key == 0)
+            return std::nullopt;
+        anyLetter = anyLetter || l >= 0x80;
+        out += key;
+    }
+    if (!anyLetter)
+        return std::nullopt;
     return out;
 }
 

@@ -10,7 +10,8 @@
 namespace telvaro::finder {
 
 // NFKC, case folding, default-ignorable characters (soft hyphen, zero-width space)
-// dropped, then blanks, ".", parentheses, square brackets and "^" removed.
+// dropped, then blanks, ".", "-", "·" (and "⋅"), parentheses, square brackets and "^"
+// removed: the marks that join the parts of a compound unit are typed in many ways.
 // Nothing for invalid UTF-8.
 std::optional<std::u32string> foldName(std::string_view utf8);
 
@@ -43,5 +44,24 @@ std::u32string romanizeBySound(std::u32string_view text, std::uint64_t* starts =
 
 // UTF-8 of code points, for messages and tests.
 std::string toUtf8(std::u32string_view text);
+
+} // namespace telvaro::finder
+
+namespace telvaro::finder {
+
+// The standard 2-set (두벌식) Korean keyboard, both ways, for a query typed in the
+// wrong input mode. Latin letters as the Hangul they type, composed into syllables
+// the way an input method composes them ("akdlf" is 마일, "rms" is 근; Shift gives the
+// tense consonants and ㅒ, ㅖ); nothing when the text holds anything but ASCII
+// letters. Hangul as the Latin keys that type it, in lower case ("ㅡㅡ" is "mm",
+// "ㅏㅔㅁ" and "ㅏ혀" are "kpa" and "kgu"); nothing when the text holds anything but
+// Hangul.
+std::optional<std::u32string> latinAsHangul(std::u32string_view text);
+std::optional<std::u32string> hangulAsLatin(std::u32string_view text);
+
+// The key of the 2-set keyboard that types a Hangul letter (compatibility jamo), or
+// 0 for none: ㄱ is 'r', ㅏ is 'k'; the tense consonants and ㅒ, ㅖ are the keys of
+// their plain forms.
+char32_t keyOfLetter(char32_t letter);
 
 } // namespace telvaro::finder

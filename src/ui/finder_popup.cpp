@@ -34,6 +34,9 @@ struct Answer {
 Answer search(const QString& query, char decimalSeparator) {
     finder::NumberFormat format;
     format.decimalSeparator = decimalSeparator;
+    // The thousands separator that goes with the locale's decimal one: "1.000 kg"
+    // where the decimal separator is ",", "1,000 kg" elsewhere.
+    format.thousandsSeparator = decimalSeparator == ',' ? '.' : ',';
     finder::FindResult found =
         finder::findWithValue(query.toStdString(), TFinderPopup::MaxMatches, format);
     return {std::move(found.matches), QString::fromStdString(found.value)};

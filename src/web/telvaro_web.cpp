@@ -346,10 +346,10 @@ EMSCRIPTEN_KEEPALIVE int telvaro_web_find_with_value(std::size_t length, std::si
     return Ok;
 }
 
-// The input (`length` bytes) read as the finder reads the value typed before a
-// name ("1,000" of "1,000 kg": thousands separators left out), for the engine:
-// sign, digits, the decimal point, exponent. Empty when the finder reads no
-// value there, or one that is not all of the input (a numeral word, a name).
+// The input (`length` bytes) read whole as the finder reads a query's value
+// (full-width digits and signs, thousands separators left out, 만 or 천 after
+// digits, a fraction), for the engine: sign, digits, the decimal point,
+// exponent. Empty when the input is not one such value (a numeral word, a name).
 EMSCRIPTEN_KEEPALIVE int telvaro_web_read_value(std::size_t length) {
     output.clear();
     std::string_view text = inputText(length);
@@ -359,14 +359,9 @@ EMSCRIPTEN_KEEPALIVE int telvaro_web_read_value(std::size_t length) {
         text.remove_suffix(1);
     if (text.empty())
         return Ok;
-    // The finder reads a value only before a name: this one, after a blank.
-    constexpr std::string_view Name = "m";
-    const std::string query = std::string(text) + " " + std::string(Name);
-    const std::optional<finder::LeadingValue> value =
-        finder::leadingValue(query, finder::NumberFormat{Separator, ','});
-    if (value && !value->numeral && value->rest == Name &&
-        value->typed == std::string_view(query).substr(0, text.size()))
-        output = value->value;
+    if (const std::optional<std::string> value =
+            finder::readValue(text, finder::NumberFormat{Separator, ','}))
+        output = *value;
     return Ok;
 }
 

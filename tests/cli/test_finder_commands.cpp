@@ -389,13 +389,14 @@ TEST(ConvertValueFirst, AValueBeforeTwoUnits) {
         // A Korean numeral word before the name, as the finder reads it.
         {{"convert", "두", "근", "kg"}, "", "1.2\t1.2000E+000\n"},
         {{"convert", "다섯", "냥", "g"}, "", "187.5\t1.8750E+002\n"},
-        {{"convert", "1.0", "mile", "km"}, "7\n", "1.609344\t1.6093E+000\n"},
+        {{"convert", "1.0", "mile", "km"}, "", "1.609344\t1.6093E+000\n"},
         {{"convert", "26,2", "mile", "km"}, "", "42,16481\t4,2165E+001\n", ','},
         // A code whose measure lacks the units: the value (체적, 시간 have no mile, 평).
-        {{"convert", "3", "mile", "km"}, "7\n", "4.828032\t4.8280E+000\n"},
-        {{"convert", "5", "평", "m2"}, "7\n", "16.52893\t1.6529E+001\n"},
+        {{"convert", "3", "mile", "km"}, "", "4.828032\t4.8280E+000\n"},
+        {{"convert", "5", "평", "m2"}, "", "16.52893\t1.6529E+001\n"},
         // No measure at all (these were unknown measures before).
-        {{"convert", "55", "평", "m2"}, "7\n", "181.8182\t1.8182E+002\n"},
+        {{"convert", "55", "평", "m2"}, "", "181.8182\t1.8182E+002\n"},
+
         {{"convert", "99999999999999999999999", "평", "m2"}, "", "3.305785E23\t3.3058E+023\n"},
         // A code before two of its units is the measure: the values come from the input.
         {{"convert", "1", "mile", "km"}, "2\n", "3.218688\t3.2187E+000\n"},
@@ -404,6 +405,34 @@ TEST(ConvertValueFirst, AValueBeforeTwoUnits) {
     };
     for (const auto& c : cases)
         expectConverts(c.args, c.out, c.input, c.separator);
+
+    // Thousands separators, full-width digits, 만 and fractions, as the finder reads
+    // them; a name of two words unquoted. Each as the plain form converts it.
+    const struct {
+        std::vector<std::string> args, plain;
+        char separator = '.';
+    } read[] = {
+        {{"convert", "2,500", "g", "oz"}, {"convert", "g", "oz", "2500"}},
+        {{"convert", "１２", "lb", "kg"}, {"convert", "lb", "kg", "12"}},
+        {{"convert", "１２.５", "lb", "kg"}, {"convert", "lb", "kg", "12.5"}},
+        {{"convert", "1만", "평", "m2"}, {"convert", "평", "m2", "10000"}},
+        {{"convert", "3/4", "mile", "km"}, {"convert", "mile", "km", "0.75"}},
+        {{"convert", "1.000,5", "kg", "lb"}, {"convert", "kg", "lb", "1000,5"}, ','},
+        {{"convert", "1200", "sq", "ft", "m2"}, {"convert", "sq ft", "m2", "1200"}},
+        {{"convert", "1,200", "square", "feet", "평"}, {"convert", "square feet", "평", "1200"}},
+        {{"convert", "mile", "km", "2,500"}, {"convert", "mile", "km", "2500"}},
+    };
+    for (const auto& c : read) {
+        const std::string plain = runCli(c.plain, {}, c.separator).out;
+        ASSERT_FALSE(plain.empty()) << ::testing::PrintToString(c.plain);
+        expectConverts(c.args, plain, {}, c.separator);
+    }
+    // A value arguments and standard input both give: the input is not read, and said.
+    const CliResult both = runCli({"convert", "1", "ft2", "m2"}, "100\n");
+    EXPECT_EQ(both.out, runCli({"convert", "ft2", "m2", "1"}).out);
+    EXPECT_EQ(both.err,
+              "telvaro-cli: standard input is not read: the value comes with the units\n");
+    EXPECT_EQ(both.status, ExitSuccess);
 
     // The value is converted and reported as any other.
     const CliResult bad = runCli({"convert", "1e5000", "mile", "km"});
@@ -425,6 +454,25 @@ TEST(ConvertValueFirst, AValueBeforeTwoUnits) {
                         "5' lists its rows and labels\n");
     EXPECT_EQ(runCli({"convert", "26.2", "mile", "km", "1"}).err,
               std::string("telvaro-cli: unknown measure '26.2") + Measures);
+}
+
+// A number before two units its measure has: the measure, its values from standard
+// input, as scripts use it; standard error says so where the input held none and
+// the number could have been the value. (At a terminal it is the value: see
+// test_process.cpp.)
+TEST(ConvertValueFirst, ACodeBeforeItsUnitsReadsTheInput) {
+    const CliResult piped = runCli({"convert", "12", "psi", "kPa"}, "1\n2\n");
+    EXPECT_EQ(piped.out, runCli({"convert", "12", "psi", "kPa", "1", "2"}).out);
+    EXPECT_EQ(piped.err, "");
+    const CliResult empty = runCli({"convert", "12", "psi", "kPa"}, "");
+    EXPECT_EQ(empty.out, "");
+    EXPECT_EQ(empty.err, "telvaro-cli: '12' read as measure 12 (압력), but standard input held no "
+                         "values; 'convert psi kPa 12' converts the value\n");
+    EXPECT_EQ(empty.status, ExitSuccess);
+    // Rows by number, or units no other measure pairs: no other reading, no note.
+    EXPECT_EQ(runCli({"convert", "1", "8", "3"}, "").err, "");
+    EXPECT_EQ(runCli({"convert", "1", "8", "3"}, "1\n").out,
+              runCli({"convert", "1", "8", "3", "1"}).out);
 }
 
 TEST(Table, WithoutAMeasure) {
@@ -488,7 +536,15 @@ TEST(ConvertGluedValue, TheValueWithTheFirstName) {
         {{"convert", "5평", "m2", "1", "3"}, "3.305785\t3.3058E+000\n9.917355\t9.9174E+000\n"},
     };
     for (const auto& c : cases)
-        expectConverts(c.args, c.out, "7\n", c.separator); // the input is not read
+        expectConverts(c.args, c.out, {}, c.separator);
+    // Values on standard input beside the value with the names: not read, and said.
+    const CliResult both = runCli({"convert", "5평", "m2"}, "7\n");
+    EXPECT_EQ(both.out, "16.52893\t1.6529E+001\n");
+    EXPECT_EQ(both.err,
+              "telvaro-cli: standard input is not read: the value comes with the units\n");
+    EXPECT_EQ(both.status, ExitSuccess);
+    // A value after the names is an argument as in every form: nothing to say.
+    EXPECT_EQ(runCli({"convert", "5평", "m2", "3"}, "7\n").err, "");
 
     constexpr const char* Anywhere =
         "'; 'telvaro-cli find NAME' lists the units a name comes near\n";

@@ -390,11 +390,24 @@ TEST(Program, SaysHowToEndValuesTypedAtATerminal) {
     EXPECT_EQ(table.status, 1);
 
     // The terminal's own end-of-input key.
-    const TerminalRun other =
-        runAtTerminal({"convert", "1", "mile", "km"}, "1\n\x05", true, true, 5);
+    const TerminalRun other = runAtTerminal({"convert", "mile", "km"}, "1\n\x05", true, true, 5);
     EXPECT_EQ(other.shown, "telvaro-cli: reading values, one per line; Ctrl+E at the start of a "
                            "line ends the input\n");
     EXPECT_EQ(other.out, "1.609344\t1.6093E+000\n");
+}
+
+// A number typed first at a terminal, before two units its measure has, is the
+// value: the person gets its conversion at once and is told how it was read.
+TEST(Program, ANumberFirstAtATerminalIsTheValue) {
+    const TerminalRun typed = runAtTerminal({"convert", "12", "psi", "kPa"}, "", true, true);
+    EXPECT_EQ(typed.shown, "telvaro-cli: '12' read as the value to convert, not as measure 12 "
+                           "(압력), since standard input is a terminal\n");
+    EXPECT_EQ(typed.out, "82.73708\t8.2737E+001\n");
+    EXPECT_EQ(typed.status, 0);
+    // From a file, the measure as always: its values are read.
+    const TerminalRun file = runAtTerminal({"convert", "1", "ft", "m"}, "10\n", false, true);
+    EXPECT_EQ(file.shown, "");
+    EXPECT_EQ(file.out, "3.048\t3.0480E+000\n");
 }
 
 TEST(Program, NoHintWhereNobodyTypesOrWouldSeeIt) {

@@ -15,6 +15,8 @@ namespace {
 const std::vector<std::string> MileToKm = {"convert", "1", "mile", "km"};
 constexpr const char* One = "1.609344\t1.6093E+000\n";
 constexpr const char* Two = "3.218688\t3.2187E+000\n";
+constexpr const char* NoValues = "telvaro-cli: '1' read as measure 1 (길이), but standard input "
+                                 "held no values; 'convert mile km 1' converts the value\n";
 
 std::string invalidReport(std::string_view text) {
     return "telvaro-cli: '"s + std::string(text) + "' is not a valid floating point value.\n";
@@ -43,7 +45,9 @@ TEST_P(Stream, LinesAndLineEnds) {
         std::string out;
         std::string err;
     } cases[] = {
-        {"", "", ""},
+        // No line at all: where the number before the units could have been the
+        // value, standard error says which reading was taken.
+        {"", "", NoValues},
         {"1\n2\n", One + ""s + Two, ""},
         {"1\r\n2\r\n", One + ""s + Two, ""},
         {"1\n2", One + ""s + Two, ""},
@@ -67,7 +71,7 @@ TEST_P(Stream, LinesAndLineEnds) {
         const CliResult r = convert(c.input);
         EXPECT_EQ(r.out, c.out);
         EXPECT_EQ(r.err, c.err);
-        EXPECT_EQ(r.status, c.err.empty() ? ExitSuccess : ExitFailure);
+        EXPECT_EQ(r.status, c.err.empty() || c.err == NoValues ? ExitSuccess : ExitFailure);
     }
 }
 

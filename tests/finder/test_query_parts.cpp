@@ -155,3 +155,82 @@ TEST(FinderQuery, ValueBeforeTheNames) {
         EXPECT_EQ(v->rest, c.rest) << c.query;
     }
 }
+
+namespace {
+
+// A catalogue of a few names, for reading queries without the finder's index.
+class FewNames final : public finder::Lexicon {
+public:
+    bool isName(std::u32string_view folded) const override {
+        return units(folded) != 0 || measureNames(folded) != 0;
+    }
+    bool beginsName(std::u32string_view folded) const override {
+        for (const auto& [name, measure] : Units)
+            if (std::u32string_view(name).substr(0, folded.size()) == folded)
+                return true;
+        return false;
+    }
+    std::uint64_t unitMeasures(std::u32string_view folded) const override { return units(folded); }
+    std::uint64_t measureNames(std::u32string_view folded) const override {
+        return folded == U"압력" ? std::uint64_t{1} << 12 : 0;
+    }
+
+private:
+    static constexpr std::pair<std::u32string_view, int> Units[] = {
+        {U"근", 7},   {U"kg", 7},    {U"평", 2},    {U"m2", 2},   {U"psi", 12},
+        {U"kpa", 12}, {U"섭씨", 15}, {U"화씨", 15}, {U"마일", 1}, {U"도", 13},
+    };
+    static std::uint64_t units(std::u32string_view folded) {
+        std::uint64_t measures = 0;
+        for (const auto& [name, measure] : Units)
+            if (name == folded)
+                measures |= std::uint64_t{1} << measure;
+        return measures;
+    }
+};
+
+} // namespace
+
+// A query read once into its value, the words it matches and the measures its
+// measure words name, before any matching.
+TEST(FinderQuery, ReadOnceIntoValueAndNames) {
+    const FewNames lexicon;
+    struct Case {
+        std::string_view query;
+        std::string_view value;
+        std::string_view typed; // the value as typed
+        std::string_view names; // the text matched
+        std::uint64_t measures = 0;
+    };
+    const Case cases[] = {
+        {"돼지고기 두 근", "2", "두", "근"},                         // a context word left out
+        {"근", "", "", "근"},                                        // one name, as typed
+        {"스물다섯 평", "25", "스물다섯", "평"},                     // a native numeral
+        {"삼백 kg", "300", "삼백", "kg"},                            // Sino-Korean with a power
+        {"1.5만 평", "15000", "1.5만", "평"},                        // digits with a power
+        {"3/4 평", "0.75", "3/4", "평"},                             // a fraction
+        {"1과 1/2 평", "1.5", "1과 1/2", "평"},                      // a whole and a fraction
+        {"½ 평", "0.5", "½", "평"},                                  // a vulgar fraction
+        {"한 근 반", "1.5", "한", "근"},                             // 반 after the unit
+        {"psi 35 kPa", "35", "35", "psi kPa"},                       // the value between the names
+        {"kPa로 30 psi", "30", "30", "psi kPa"},                     // 로 marks the target
+        {"압력 psi kPa", "", "", "psi kPa", std::uint64_t{1} << 12}, // a measure word
+        {"섭씨 37도", "37", "37", "섭씨"},         // 도 counts the unit before it
+        {"38.5도 화씨", "38.5", "38.5", "℃ 화씨"}, // 도 alone: a temperature
+        {"１２ｋｇ", "12", "１２", "kg"},          // full-width digits
+        {"akdlf", "", "", "마일"},                 // the 2-set keyboard
+        {"ㅔ냐", "", "", "psi"},                   // ... and back
+        {"25", "", "", ""},                        // a number alone names nothing
+    };
+    for (const Case& c : cases) {
+        const finder::ParsedQuery p = finder::parseQuery(c.query, {'.', ','}, lexicon);
+        EXPECT_EQ(p.value, c.value) << c.query;
+        EXPECT_EQ(p.valueText, c.typed) << c.query;
+        EXPECT_EQ(p.names.text, c.names) << c.query;
+        EXPECT_EQ(p.measures, c.measures) << c.query;
+    }
+    // Two names make the splits the matching pairs; a context word none.
+    const finder::ParsedQuery pair = finder::parseQuery("보리 평 m2", {}, lexicon);
+    EXPECT_EQ(pair.names.splits, (std::vector<std::pair<std::string, std::string>>{{"평", "m2"}}));
+    EXPECT_TRUE(pair.names.pairsFirst == false); // three words were typed
+}

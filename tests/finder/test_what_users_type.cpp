@@ -123,11 +123,22 @@ TEST(WhatUsersType, Typos) {
             EXPECT_EQ(found.front().kind, MatchKind::Typo) << c.query;
         }
     }
-    // A word of one syllable has no typo: 펑 is not 평.
-    const std::vector<finder::Match> one = finder::find("펑");
-    EXPECT_FALSE(std::any_of(one.begin(), one.end(), [](const finder::Match& m) {
-        return m.measure == 2 && m.label == "평";
-    })) << describe(one);
+    // A word of one syllable that names nothing may have one letter wrong, ranked
+    // after every other match: 펑 is 평, 긍 is 근. One that names something keeps its
+    // own reading: 곤 is the gon, never 근.
+    for (const auto& [query, label] : {std::pair{"펑", "평"}, {"긍", "근"}}) {
+        const std::vector<finder::Match> found = finder::find(query);
+        const auto typo = std::find_if(found.begin(), found.end(), [&](const finder::Match& m) {
+            return m.label == std::string_view(label);
+        });
+        ASSERT_NE(typo, found.end()) << query << describe(found);
+        EXPECT_EQ(typo->kind, MatchKind::Typo) << query;
+    }
+    const std::vector<finder::Match> gon = finder::find("곤");
+    EXPECT_TRUE(firstIs("곤", gon, 13, "grade(gon)", {}));
+    EXPECT_FALSE(std::any_of(gon.begin(), gon.end(), [](const finder::Match& m) {
+        return m.label == "근";
+    })) << describe(gon);
 }
 
 // A pair ranks by how well both names fit one measure; where a name fits several

@@ -408,6 +408,19 @@ private slots:
         QVERIFY(recorder->boxes.isEmpty());
     }
 
+    // Where the decimal separator is ",", "." separates the thousands of a value, as
+    // the command-line tool reads it there.
+    void thousandsOfTheLocale() {
+        TFinderPopup popup(nullptr, ',');
+        popup.FindEdit->setText(QStringLiteral("1.000 kg to lb"));
+        QTRY_COMPARE(popup.value(), QStringLiteral("1000"));
+        QVERIFY(popup.FindList->count() > 0);
+        QCOMPARE(popup.FindList->item(0)->text(),
+                 TFinderPopup::matchText(finder::find("kg to lb", 1).front()));
+        popup.FindEdit->setText(QStringLiteral("1,5 kg"));
+        QTRY_COMPARE(popup.value(), QStringLiteral("1,5"));
+    }
+
     // A value in the measure shown replaces the input and keeps both rows; a
     // query without one leaves the input as it is.
     void carriedValueKeepsRows() {
