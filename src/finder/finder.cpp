@@ -1013,6 +1013,9 @@ std::vector<Ranked> matchParsed(const ParsedQuery& parsed) {
 FindResult findWithValue(std::string_view query, std::size_t limit, NumberFormat format) {
     FindResult result;
     query = capQuery(query);
+    // A query with bytes that are not UTF-8 finds nothing, however much of it is.
+    if (!isValidUtf8(query))
+        return result;
     static const IndexLexicon lexicon;
     ParsedQuery parsed = parseQuery(query, format, lexicon);
     result.value = std::move(parsed.value);

@@ -15,6 +15,9 @@ namespace telvaro::finder {
 // Nothing for invalid UTF-8.
 std::optional<std::u32string> foldName(std::string_view utf8);
 
+// Whether `text` is valid UTF-8 throughout.
+bool isValidUtf8(std::string_view text);
+
 // The same without case folding: "K" stays "K", "㎪" is "kPa".
 std::optional<std::u32string> foldKeepingCase(std::string_view utf8);
 

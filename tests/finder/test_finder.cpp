@@ -286,7 +286,8 @@ TEST(Finder, ResultRecord) {
     EXPECT_EQ(pair[0].toMatched, "sq m");
 
     EXPECT_EQ(finder::find("m", 3).size(), 3u);
-    for (const std::string_view nothing : {"", " ", "  .()  ", "\xff", "m\xc3", "zzzzzz"})
+    for (const std::string_view nothing :
+         {"", " ", "  .()  ", "\xff", "m\xc3", "zzzzzz", "\xff\xfe 5 m", "25평 \xc3 m2"})
         EXPECT_TRUE(finder::find(nothing).empty()) << nothing;
 }
 
