@@ -102,7 +102,7 @@ expect "$(call $gnome.GetInitialResultSet "['25평', 'm2']")" "([$id25],)" GetIn
 [ "$(owned)" = "(true,)" ] || fail "the first call did not start the service"
 expect "$(call $gnome.GetInitialResultSet "['firefox']")" "(@as [],)" "GetInitialResultSet firefox"
 expect "$(call $gnome.GetInitialResultSet "['m']")" "(@as [],)" "GetInitialResultSet m"
-expect "$(call $gnome.GetSubsearchResultSet "[$id25]" "['25평', 'm2', 'ft']")" "(@as [],)" \
+expect "$(call $gnome.GetSubsearchResultSet "[$id25]" "['25', 'firefox']")" "(@as [],)" \
     "GetSubsearchResultSet to nothing"
 expect "$(call $gnome.GetSubsearchResultSet "['2|20|6|2|2']" "['25평']")" "([$id25],)" \
     GetSubsearchResultSet
