@@ -141,15 +141,7 @@ class TestAccessibility : public MainWindowHarness {
 private slots:
     void initTestCase() {
         UiFixture::initTestCase();
-        // As with a screen reader running: the interfaces and the events are made
-        // from the first window on.
-        QAccessible::installUpdateHandler(recordEvent);
-        QAccessible::setActive(true);
-        // Events reach the handler only while Qt's bridge to the accessibility
-        // bus is up, as it is for a screen reader (run_with_accessibility_bus.sh).
-        if (qEnvironmentVariableIsSet("TELVARO_ACCESSIBILITY_BUS")) {
-            QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
-        }
+        listenAsScreenReader(recordEvent);
         setApplicationHelpFile(QCoreApplication::applicationDirPath() +
                                QStringLiteral("/telvaro.hlp"));
     }

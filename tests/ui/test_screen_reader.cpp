@@ -50,11 +50,7 @@ class TestScreenReader : public MainWindowHarness {
 private slots:
     void initTestCase() {
         UiFixture::initTestCase();
-        QAccessible::installUpdateHandler(recordFocus);
-        QAccessible::setActive(true);
-        if (qEnvironmentVariableIsSet("TELVARO_ACCESSIBILITY_BUS")) {
-            QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
-        }
+        listenAsScreenReader(recordFocus);
     }
 
     // The input answers for its whole text, whatever offset is asked: a text

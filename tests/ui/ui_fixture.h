@@ -26,6 +26,7 @@
 #include "ui/main_form.h"
 #include "ui/select_units_form.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -132,6 +133,19 @@ protected:
     std::unique_ptr<TFormSelectUnits> dialog;
 
     QString favouritesPath() const { return dir->filePath(QStringLiteral("MostUse.Tlv")); }
+
+    // As with a screen reader running: the accessible interfaces and events are
+    // made from the first window on, each event handed to `handler`. Events reach
+    // it only while Qt's bridge to the accessibility bus is up, as it is for a
+    // screen reader (run_with_accessibility_bus.sh), which is waited for there.
+    // Called from a test class's initTestCase().
+    static void listenAsScreenReader(QAccessible::UpdateHandler handler) {
+        QAccessible::installUpdateHandler(handler);
+        QAccessible::setActive(true);
+        if (qEnvironmentVariableIsSet("TELVARO_ACCESSIBILITY_BUS")) {
+            QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+        }
+    }
 
     // The program's help file copied into the test's program folder.
     void copyHelpFile() {
