@@ -251,8 +251,15 @@ void checkTable(std::span<const std::string_view> args, std::string_view payload
         telvaro::finder::findWithValue(args[1], 1, {sep, '\0'});
     if (!measureGiven && args.size() == 2 && !glued.value.empty())
         values.assign(1, glued.value);
+    // A value argument is read as the finder reads one ("1,040.10", "１２"); a line
+    // of standard input as the engine does.
+    const bool fromArguments = args.size() > (measureGiven ? 3u : 2u);
     std::size_t at = 0;
-    for (const std::string_view value : values) {
+    for (const std::string_view given : values) {
+        const std::string value =
+            fromArguments ? telvaro::finder::readValue(given, {sep, sep == ',' ? '.' : ','})
+                                .value_or(std::string(given))
+                          : std::string(given);
         bool readable = !value.empty();
         if (readable) {
             try {
