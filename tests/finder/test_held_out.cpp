@@ -5,6 +5,7 @@
 // the finder's answer.
 #include "catalogue/catalogue.h"
 #include "finder/finder.h"
+#include "query_tables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,6 +16,8 @@
 #include <vector>
 
 using namespace telvaro;
+using telvaro::finder::testing::describe;
+using telvaro::finder::testing::fields;
 
 namespace {
 
@@ -27,15 +30,6 @@ struct HeldOutQuery {
     std::string value; // the value carried, as exact decimal text; empty for none
     int line = 0;
 };
-
-std::vector<std::string> fields(const std::string& line) {
-    std::vector<std::string> out;
-    std::size_t from = 0;
-    for (std::size_t tab; (tab = line.find('\t', from)) != std::string::npos; from = tab + 1)
-        out.push_back(line.substr(from, tab - from));
-    out.push_back(line.substr(from));
-    return out;
-}
 
 // Rows of a table; a header line (first field "kind") and comments are skipped.
 std::vector<HeldOutQuery> load(const char* path, bool& found) {
@@ -66,13 +60,6 @@ std::vector<HeldOutQuery> load(const char* path, bool& found) {
         rows.push_back({f[0], f[1], code, none(f[3]), none(f[4]), none(f[5]), number});
     }
     return rows;
-}
-
-std::string describe(const finder::Match& m) {
-    std::string s = std::to_string(m.measure) + " " + std::string(m.label);
-    if (m.isPair())
-        s += " -> " + std::string(m.toLabel);
-    return s;
 }
 
 // Empty when the first match is the row's measure, unit, pair and value; else what

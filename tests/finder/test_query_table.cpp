@@ -2,6 +2,7 @@
 // strict query finds what its user means first, and so do at least 97 % of all.
 #include "catalogue/catalogue.h"
 #include "finder/finder.h"
+#include "query_tables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,6 +12,8 @@
 #include <vector>
 
 using namespace telvaro;
+using telvaro::finder::testing::describe;
+using telvaro::finder::testing::fields;
 
 namespace {
 
@@ -24,15 +27,6 @@ struct TypedQuery {
     std::string value; // the value carried; empty for none
     int line = 0;
 };
-
-std::vector<std::string> fields(const std::string& line) {
-    std::vector<std::string> out;
-    std::size_t from = 0;
-    for (std::size_t tab; (tab = line.find('\t', from)) != std::string::npos; from = tab + 1)
-        out.push_back(line.substr(from, tab - from));
-    out.push_back(line.substr(from));
-    return out;
-}
 
 std::vector<TypedQuery> loadTable() {
     std::vector<TypedQuery> rows;
@@ -56,13 +50,6 @@ std::vector<TypedQuery> loadTable() {
 const std::vector<TypedQuery>& table() {
     static const std::vector<TypedQuery> rows = loadTable();
     return rows;
-}
-
-std::string describe(const finder::Match& m) {
-    std::string s = std::to_string(m.measure) + " " + std::string(m.label);
-    if (m.isPair())
-        s += " -> " + std::string(m.toLabel);
-    return s;
 }
 
 // Empty when the query finds what its row expects first, else what it found.
