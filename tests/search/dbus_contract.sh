@@ -14,16 +14,7 @@
 # package's contents; --install installs BUILD_DIR into a folder of its own first.
 set -euo pipefail
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/telvaro-dbus.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-if [ "$1" = --install ]; then
-    DESTDIR="$work/root" cmake --install "$2" --prefix /usr >/dev/null
-    root=$work/root
-    shift 2
-else
-    root=$1
-    shift
-fi
+. "$(dirname "$0")/installed_tree.sh"
 fake_klipper=$1
 
 name=org.telvaro.telvaro.SearchProvider

@@ -14,16 +14,7 @@
 # extension lets the test call the shell's Eval and Screenshot methods.
 set -euo pipefail
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/telvaro-gnome.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-if [ "$1" = --install ]; then
-    DESTDIR="$work/root" cmake --install "$2" --prefix /usr >/dev/null
-    root=$work/root
-    shift 2
-else
-    root=$1
-    shift
-fi
+. "$(dirname "$0")/installed_tree.sh"
 screenshot=${1:-}
 
 skip() {
@@ -98,7 +89,7 @@ export DBUS_SYSTEM_BUS_ADDRESS=$(head -n 1 "$work/system-bus")
 gnome-shell --headless --virtual-monitor 1280x800 --no-x11 --wayland-display=telvaro-test \
     >"$work/shell.log" 2>&1 &
 shell=$!
-trap 'kill "$shell" "$system_bus" 2>/dev/null || true; wait "$shell" 2>/dev/null || true' EXIT
+trap 'kill "$shell" "$system_bus" 2>/dev/null || true; wait "$shell" 2>/dev/null || true; rm -rf "$work"' EXIT
 eval_js() {
     timeout 10 gdbus call --session -d org.gnome.Shell -o /org/gnome/Shell \
         -m org.gnome.Shell.Eval "$1" 2>/dev/null
