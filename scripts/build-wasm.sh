@@ -6,9 +6,9 @@
 #   bash scripts/build-wasm.sh [OUT_DIR]
 #
 # The engine runs on the software extended type, as WebAssembly's long double is
-# not the x87 format; its rounding is GNU MPFR's on GMP, and the finder folds text
-# with utf8proc, the libraries of the desktop build. Debian ships them for native
-# targets only, so they are built here from Debian's source packages (apt-get
+# not the x87 format; its rounding is GNU MPFR's (here on GMP's mini-gmp), and the
+# finder folds text with utf8proc, the libraries of the desktop build. Debian ships
+# them for native targets only, so they are built here from Debian's source packages (apt-get
 # source; scripts/install-deps.sh adds the deb-src lines) under build/wasm-deps,
 # once: a later run finds them there. The last line printed is OUT_DIR.
 #
@@ -70,7 +70,7 @@ source_dir() {
 # Each library is built in a copy of its source and installed into $prefix; a
 # stamp naming the source folder (its name only, so that a copied build tree
 # still counts) marks it done.
-built() { [ "$(cat "$prefix/.$1.done" 2>/dev/null)" = "$(basename "$2") $lib_cflags" ]; }
+built() { [ "$(cat "$prefix/.$1.done" 2>/dev/null)" = "$2 $lib_cflags" ]; }
 
 # A fresh copy of a library's source under $deps, and into it.
 fresh_copy() {
@@ -87,42 +87,42 @@ logged() {
     "$@" >"$log" 2>&1 || { tail -n 30 "$log" >&2; exit 1; }
 }
 
+# MPFR runs on mini-gmp, the small natural-number layer that comes with GMP's
+# source: the software extended type's operands are one limb, where GMP's fast
+# algorithms for long numbers (Toom-Cook, FFT, divide and conquer, 57 KB of the
+# module's code) never run. MPFR rounds alike on either (tests/web/same_digits.mjs).
 gmp_src=$(source_dir gmp)
-if ! built gmp "$gmp_src"; then
-    echo "== GMP for WebAssembly ($(basename "$gmp_src"))"
-    fresh_copy gmp "$gmp_src"
-    # Debian's source has no doc/ folder, but its generated configure and Makefile
-    # still name doc/Makefile; only the library's own folders are built.
-    sed -i 's| doc/Makefile||; /"doc\/Makefile")/d' configure
-    sed -i 's|^SUBDIRS = .*|SUBDIRS = mpn mpz mpq mpf printf scanf rand|' Makefile.in
-    # The generic C build has 32-bit limbs on wasm32; the software extended type
-    # keeps its 64-bit significand in one limb. The limb type of the "standard"
-    # ABI comes from limb_standard (an internal of GMP's configure): long long.
-    logged "$deps/gmp-configure.log" env limb_standard=longlong emconfigure ./configure \
-        --host=none --disable-assembly --enable-static --disable-shared --disable-cxx \
-        --prefix="$prefix" CFLAGS="$lib_cflags"
-    grep -qE '^#define GMP_LIMB_BITS +64$' gmp.h ||
-        { echo "build-wasm.sh: GMP's limbs are not 64-bit" >&2; exit 1; }
-    logged "$deps/gmp-build.log" emmake make -j "$jobs"
-    logged "$deps/gmp-install.log" emmake make install
-    cd "$root"
-    echo "$(basename "$gmp_src") $lib_cflags" >"$prefix/.gmp.done"
-    rm -f "$prefix/.mpfr4.done" # MPFR is built against this GMP
-fi
-
 mpfr_src=$(source_dir mpfr4)
-if ! built mpfr4 "$mpfr_src"; then
-    echo "== MPFR for WebAssembly ($(basename "$mpfr_src"))"
+mpfr_stamp="$(basename "$mpfr_src") on $(basename "$gmp_src")/mini-gmp"
+if ! built mpfr4 "$mpfr_stamp"; then
+    echo "== MPFR on mini-gmp for WebAssembly ($mpfr_stamp)"
+    rm -rf "${deps:?}/mini-gmp"
+    cp -a "$gmp_src/mini-gmp" "$deps/mini-gmp"
+    # Its limbs are unsigned long by default, 32 bits on wasm32; the software
+    # extended type keeps its 64-bit significand in one limb. The header also
+    # names the limb width, which GMP's own header does (GMP_NUMB_BITS), and the
+    # random state type that MPFR's header declares functions with.
+    sed -i -E 's/^#define MINI_GMP_LIMB_TYPE long$/#define MINI_GMP_LIMB_TYPE long long/
+s/^typedef unsigned MINI_GMP_LIMB_TYPE mp_limb_t;$/&\n#define GMP_NUMB_BITS 64\ntypedef long int gmp_randstate_t[1];/' \
+        "$deps/mini-gmp/mini-gmp.h"
+    [ "$(grep -cE '^#define MINI_GMP_LIMB_TYPE long long$|^#define GMP_NUMB_BITS 64$' \
+        "$deps/mini-gmp/mini-gmp.h")" -eq 2 ] ||
+        { echo "build-wasm.sh: mini-gmp's header is not as expected" >&2; exit 1; }
     fresh_copy mpfr "$mpfr_src"
     # Thread safety needs thread-local storage, which a module of one thread does
-    # not: MPFR's state (its exponent range) is then plain global data.
+    # not: MPFR's state (its exponent range) is then plain global data. MPFR
+    # builds mini-gmp into its own library and installs its header.
     logged "$deps/mpfr-configure.log" emconfigure ./configure --host=none --enable-static \
-        --disable-shared --disable-thread-safe --with-gmp="$prefix" --prefix="$prefix" \
-        CFLAGS="$lib_cflags"
+        --disable-shared --disable-thread-safe --with-mini-gmp="$deps/mini-gmp" \
+        --prefix="$prefix" CFLAGS="$lib_cflags"
+    grep -q 'GMP_NUMB_BITS... 64 bits (from mini-gmp.h)' "$deps/mpfr-configure.log" ||
+        { echo "build-wasm.sh: MPFR does not see mini-gmp's 64-bit limbs" >&2; exit 1; }
     logged "$deps/mpfr-build.log" emmake make -C src -j "$jobs"
+    # A GMP of an earlier build of this folder would stand beside it.
+    rm -f "$prefix/lib/libgmp."* "$prefix/include/gmp.h" "$prefix/.gmp.done"
     logged "$deps/mpfr-install.log" emmake make -C src install
     cd "$root"
-    echo "$(basename "$mpfr_src") $lib_cflags" >"$prefix/.mpfr4.done"
+    echo "$mpfr_stamp $lib_cflags" >"$prefix/.mpfr4.done"
 fi
 
 utf8proc_src=$(source_dir utf8proc)
@@ -171,8 +171,7 @@ logged "$module_build.log" emcmake cmake -S . -B "$module_build" -G Ninja \
     -DCMAKE_CXX_FLAGS="-fwasm-exceptions -flto -include $root/src/web/libcxx13_compat.h" \
     -DCMAKE_EXE_LINKER_FLAGS="-flto" \
     -DCMAKE_CXX_FLAGS_MINSIZEREL="-O2 -DNDEBUG" -DCMAKE_EXE_LINKER_FLAGS_MINSIZEREL="-Oz" \
-    -DMPFR_INCLUDE_DIR="$prefix/include" -DMPFR_LIBRARY="$prefix/lib/libmpfr.a" \
-    -DGMP_LIBRARY="$prefix/lib/libgmp.a" \
+    -DMPFR_INCLUDE_DIR="$prefix/include" -DMPFR_LIBRARY="$prefix/lib/libmpfr.a" -DTELVARO_MPFR_MINI_GMP=ON \
     -DUTF8PROC_INCLUDE_DIR="$prefix/include" -DUTF8PROC_LIBRARY="$prefix/lib/libutf8proc.a"
 cmake --build "$module_build" --target telvaro_web -j "$jobs"
 
