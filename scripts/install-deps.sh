@@ -18,8 +18,9 @@ packages=(
     fonts-dejavu-core                             # Latin font for the unit symbols
 )
 # The WebAssembly module: Debian's emscripten, node to run it, and dpkg-dev for
-# the source packages of GMP, MPFR and utf8proc it is built from (apt-get source).
-web_packages=(emscripten nodejs dpkg-dev)
+# the source packages of GMP (its mini-gmp), MPFR and utf8proc it is built from
+# (apt-get source); zopfli for the site's gzip copies (web/build.mjs).
+web_packages=(emscripten nodejs dpkg-dev zopfli)
 [ "${1:-}" = --web ] && packages+=("${web_packages[@]}")
 if [ "${1:-}" != --build ] && [ "${1:-}" != --web ]; then
     packages+=("${web_packages[@]}")

@@ -20,12 +20,13 @@
 // description, which takes only absolute addresses (default http://127.0.0.1:8080/,
 // where scripts/web.sh serves it).
 
+import { execFile } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, renameSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { dirname, extname, join, relative, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { promisify } from 'node:util';
-import { brotliCompress, constants as zlib, gzip } from 'node:zlib';
+import { brotliCompress, constants as zlib } from 'node:zlib';
 import { Compressible, ContentSecurityPolicy, HashedName } from './serve.mjs';
 
 const web = dirname(fileURLToPath(import.meta.url));
@@ -170,7 +171,20 @@ function hashNames(out, files) {
 }
 
 const brotli = promisify(brotliCompress);
-const gzipped = promisify(gzip);
+
+// The gzip copy by Debian's zopfli, which packs the same format 7 % tighter than
+// zlib's level 9 (the module: 144 kB instead of 156 kB): what servers without
+// brotli, nginx among them (docs/deploy.md), send.
+function gzipped(path) {
+  return new Promise((done, failed) =>
+    execFile('zopfli', ['-c', path], { encoding: 'buffer', maxBuffer: 1 << 30 }, (error, stdout) => {
+      if (error?.code === 'ENOENT') {
+        fail('zopfli is missing: run scripts/install-deps.sh --web');
+      }
+      return error ? failed(error) : done(stdout);
+    }),
+  );
+}
 
 // NAME.br and NAME.gz beside each file a server may send compressed, where
 // smaller than the file.
@@ -184,7 +198,7 @@ async function precompress(out, files) {
           brotli(contents, {
             params: { [zlib.BROTLI_PARAM_QUALITY]: 11, [zlib.BROTLI_PARAM_SIZE_HINT]: contents.length },
           }),
-          gzipped(contents, { level: 9 }),
+          gzipped(join(out, file)),
         ]);
         for (const [suffix, body] of [
           ['.br', br],
