@@ -13,6 +13,10 @@
 //    page's mark telvaro-first-conversion), in headless Debian chromium on
 //    loopback: LOADS first visits (a new profile each, nothing cached) and LOADS
 //    later visits (the service worker answering). Goal: under 500 ms.
+//
+// Against another server of the same site (scripts/nginx-site.sh does so for
+// nginx): TELVARO_SITE_URL its address, TELVARO_SERVER_LOG its access log, a line
+// per response, "STATUS PATH BYTES_SENT" (headers included).
 
 import { createRequire } from 'node:module';
 import { readFileSync } from 'node:fs';
@@ -33,9 +37,10 @@ if (!site) {
   process.exit(2);
 }
 
-function fetchSize(port, path, encoding) {
+function fetchSize(address, path, encoding) {
   return new Promise((done, fail) => {
-    const req = request({ host: '127.0.0.1', port, path, headers: { 'Accept-Encoding': encoding } }, (response) => {
+    const url = new URL(path.slice(1), address);
+    const req = request(url, { headers: { 'Accept-Encoding': encoding } }, (response) => {
       let size = 0;
       response.on('data', (chunk) => (size += chunk.length));
       response.on('end', () => done({ size, encoding: response.headers['content-encoding'] || 'identity' }));
@@ -53,53 +58,71 @@ const median = (values) => {
 const quantile = (values, q) => [...values].sort((a, b) => a - b)[Math.min(values.length - 1, Math.floor(q * values.length))];
 const kB = (bytes) => (bytes / 1000).toFixed(1);
 
-const server = await startServer(site, 0, '127.0.0.1', { log: () => {} });
-const { port } = server.address();
-// What the server sends: bytes per connection, requests by path.
-const sockets = new Set();
-let closedBytes = 0;
-let requests = [];
-server.on('connection', (socket) => {
-  sockets.add(socket);
-  socket.on('close', () => {
-    closedBytes += socket.bytesWritten;
-    sockets.delete(socket);
+// What the server sends: bytes in all (headers included), and the responses.
+let server = null;
+let address;
+let sentBytes;
+let responses;
+const serverLog = process.env.TELVARO_SERVER_LOG;
+if (process.env.TELVARO_SITE_URL) {
+  address = process.env.TELVARO_SITE_URL;
+  const lines = () => readFileSync(serverLog, 'utf8').split('\n').filter(Boolean);
+  let seen = 0;
+  const since = () => lines().slice(seen);
+  sentBytes = () => lines().reduce((sum, line) => sum + Number(line.split(' ')[2]), 0);
+  responses = {
+    reset: () => (seen = lines().length),
+    list: () => since().map((line) => line.split(' ').slice(0, 2).join(' ')),
+  };
+} else {
+  server = await startServer(site, 0, '127.0.0.1', { log: () => {} });
+  address = `http://127.0.0.1:${server.address().port}/`;
+  const sockets = new Set();
+  let closedBytes = 0;
+  let requests = [];
+  server.on('connection', (socket) => {
+    sockets.add(socket);
+    socket.on('close', () => {
+      closedBytes += socket.bytesWritten;
+      sockets.delete(socket);
+    });
   });
-});
-server.on('request', (request, response) => response.on('finish', () => requests.push(`${response.statusCode} ${request.url}`)));
-const sentBytes = () => closedBytes + [...sockets].reduce((sum, socket) => sum + socket.bytesWritten, 0);
+  server.on('request', (request, response) => response.on('finish', () => requests.push(`${response.statusCode} ${request.url}`)));
+  sentBytes = () => closedBytes + [...sockets].reduce((sum, socket) => sum + socket.bytesWritten, 0);
+  responses = { reset: () => (requests = []), list: () => requests };
+}
 try {
   // The files: those the service worker keeps, and the worker itself.
   const worker = readFileSync(join(site, 'sw.js'), 'utf8');
   const files = JSON.parse(worker.match(/const Files = (\[.*\]);/)[1]).filter((file) => file !== './');
   files.push('sw.js');
-  let brotli = 0;
+  let asked = 0;
   let gzip = 0;
   let plain = 0;
-  console.log('file\tuncompressed\tgzip\tbrotli (bytes)');
+  console.log('file\tuncompressed\tgzip\tas a browser asks: br, gzip (bytes)');
   for (const file of files) {
-    const [p, g, b] = await Promise.all(['identity', 'gzip', 'br'].map((e) => fetchSize(port, `/${file}`, e)));
+    const [p, g, b] = await Promise.all(['identity', 'gzip', 'br, gzip'].map((e) => fetchSize(address, `/${file}`, e)));
     plain += p.size;
     gzip += g.size;
-    brotli += b.size;
+    asked += b.size;
     console.log(`${file}\t${p.size}\t${g.size}\t${b.size}`);
   }
-  console.log(`all ${files.length} files\t${kB(plain)} kB\t${kB(gzip)} kB\t${kB(brotli)} kB (goal: at most 500 kB)`);
+  console.log(`all ${files.length} files\t${kB(plain)} kB\t${kB(gzip)} kB\t${kB(asked)} kB (goal: at most 500 kB)`);
 
   const browser = await chromium.launch({ executablePath: chromiumPath(), args: ChromiumFlags });
   try {
-    const address = `http://127.0.0.1:${port}/`;
     {
       const context = await browser.newContext();
       const page = await context.newPage();
       const start = sentBytes();
-      requests = [];
+      responses.reset();
       await page.goto(address);
       await page.evaluate(() => navigator.serviceWorker.ready);
       await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
       await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
       await new Promise((settle) => setTimeout(settle, 500)); // anything still on its way
       const bytes = sentBytes() - start;
+      const requests = responses.list();
       const paths = requests.map((line) => line.split(' ')[1]);
       const twice = paths.filter((path, k) => paths.indexOf(path) !== k);
       console.log(`first visit: ${requests.length} requests, ${kB(bytes)} kB sent (goal: at most 230 kB)`);
@@ -147,5 +170,5 @@ try {
     await browser.close();
   }
 } finally {
-  server.close();
+  server?.close();
 }

@@ -4,6 +4,9 @@
 #
 #   bash scripts/nginx-site.sh SITE_DIR [PORT]     (PORT default 18081)
 #
+# With TELVARO_NGINX_BENCH=LOADS, runs bench/web_page.mjs against it instead, its
+# first visit counted from nginx's access log.
+#
 # The nginx runs with a configuration of its own: its pid file, logs and temporary
 # files in a folder of its own, in the foreground of a background job that ends
 # with this script. Only the listen address and the root of telvaro.conf change.
@@ -42,7 +45,9 @@ pid $work/nginx.pid;
 error_log $work/logs/error.log warn;
 events { worker_connections 512; }
 http {
-    access_log $work/logs/access.log;
+    # What each response sent, headers included (bench/web_page.mjs).
+    log_format sent '\$status \$request_uri \$bytes_sent';
+    access_log $work/logs/access.log sent;
     sendfile on;
     client_body_temp_path $work/temp/body;
     proxy_temp_path $work/temp/proxy;
@@ -64,6 +69,12 @@ for _ in $(seq 100); do
     kill -0 "$pid" 2>/dev/null || { cat "$work/logs/error.log" >&2; exit 1; }
     sleep 0.1
 done
+
+if [ -n "${TELVARO_NGINX_BENCH:-}" ]; then
+    TELVARO_SITE_URL="http://127.0.0.1:$port/" TELVARO_SERVER_LOG="$work/logs/access.log" \
+        node "$root/bench/web_page.mjs" "$site" "$TELVARO_NGINX_BENCH"
+    exit
+fi
 
 status=0
 (cd "$root/web" && TELVARO_SITE="$site" TELVARO_TEST_URL="http://127.0.0.1:$port/" \
