@@ -644,8 +644,14 @@ const WideLayout = window.matchMedia('(min-width: 1000px)');
 function updateReadingOrder() {
   const sections = [$('converter'), $('Favourites'), $('PnlCategory')];
   const main = sections[0].parentElement;
+  const order = WideLayout.matches ? sections.reverse() : sections;
+  // Moved only when out of order: a moved section is painted anew, which the
+  // first paint of the page would count twice.
+  if (order.every((section, k) => main.children[k] === section)) {
+    return;
+  }
   const focused = document.activeElement;
-  main.append(...(WideLayout.matches ? sections.reverse() : sections));
+  main.append(...order);
   if (focused instanceof HTMLElement && focused !== document.activeElement) {
     focused.focus();
   }
@@ -655,10 +661,37 @@ updateReadingOrder();
 
 // --- Start --------------------------------------------------------------------
 
+// On a first visit the page as it stands (its loading message) is on screen
+// before the engine is downloaded: on a slow phone the module's download and
+// compilation then never delay the first paint, and that paint stays the page's
+// largest. Later visits take the module from the service worker's cache at once.
+// The browser says when it showed the first content; a page out of sight shows
+// nothing, and one that cannot say waits a moment.
+function afterFirstPaint() {
+  return new Promise((painted) => {
+    if (
+      navigator.serviceWorker?.controller ||
+      document.visibilityState === 'hidden' ||
+      performance.getEntriesByName('first-contentful-paint').length > 0 ||
+      typeof PerformanceObserver === 'undefined' ||
+      !PerformanceObserver.supportedEntryTypes?.includes('paint')
+    ) {
+      painted();
+      return;
+    }
+    const observer = new PerformanceObserver(() => {
+      observer.disconnect();
+      painted();
+    });
+    observer.observe({ type: 'paint', buffered: true });
+    setTimeout(painted, 250);
+  });
+}
+
 async function start() {
   updateListSize();
-  Message.textContent = '환산 엔진을 불러오는 중입니다…';
   try {
+    await afterFirstPaint();
     telvaro = await createTelvaro();
   } catch (error) {
     Message.textContent = `환산 엔진을 불러오지 못했습니다: ${messageOf(error)}`;

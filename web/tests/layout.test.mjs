@@ -102,3 +102,25 @@ test('the first paint already says what the page is doing, before any script run
     await context.close();
   }
 });
+
+// On a phone the sections keep the order they come in (on a wide screen they
+// move, for the reading order, once the script runs).
+test('on a phone the first paint of a first visit stays the largest: nothing painted anew, the engine after', async ({ page }) => {
+  await page.setViewportSize({ width: 360, height: 740 });
+  await page.addInitScript(() => {
+    window.largestPaints = [];
+    new PerformanceObserver((list) => window.largestPaints.push(...list.getEntries().map((entry) => entry.startTime))).observe({
+      type: 'largest-contentful-paint',
+      buffered: true,
+    });
+  });
+  await openPage(page);
+  const { largest, first, engineAsked } = await page.evaluate(() => ({
+    largest: window.largestPaints,
+    first: performance.getEntriesByName('first-contentful-paint')[0].startTime,
+    engineAsked: performance.getEntriesByType('resource').find((entry) => entry.name.endsWith('.wasm')).startTime,
+  }));
+  expect(largest.length, `largest paints at ${largest} ms, the first at ${first} ms`).toBe(1);
+  expect(Math.abs(largest[0] - first)).toBeLessThan(1);
+  expect(engineAsked).toBeGreaterThanOrEqual(first);
+});
