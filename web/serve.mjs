@@ -121,12 +121,14 @@ function encodingsFor(accepted) {
 }
 
 // The file to send: the precompressed copy the browser takes, else the file.
+// A copy is held to the file's own rule (inside root, no link leading out).
 // Opened once, so that what is stat'ed is what is sent.
-async function openVariant(path, accepted) {
+async function openVariant(root, path, accepted) {
   const type = extname(path).toLowerCase();
   if (Compressible.has(type)) {
     for (const encoding of encodingsFor(accepted)) {
-      const handle = await fs.open(`${path}${encoding === 'br' ? '.br' : '.gz'}`, 'r').catch(() => null);
+      const copy = await fs.realpath(`${path}${encoding === 'br' ? '.br' : '.gz'}`).catch(() => null);
+      const handle = copy?.startsWith(root + sep) ? await fs.open(copy, 'r').catch(() => null) : null;
       if (handle) {
         return { handle, encoding };
       }
@@ -196,7 +198,7 @@ export function startServer(siteDir, port, host = '127.0.0.1', { log = (line) =>
         throw new Refusal(404, 'bad address');
       }
       const path = await resolveRequest(root, pathname);
-      const variant = await openVariant(path, request.headers['accept-encoding']);
+      const variant = await openVariant(root, path, request.headers['accept-encoding']);
       handle = variant.handle;
       const stats = await handle.stat();
       if (!stats.isFile()) {

@@ -5,7 +5,7 @@ import { request as httpRequest } from 'node:http';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { brotliDecompressSync, gunzipSync } from 'node:zlib';
+import { brotliDecompressSync, gunzipSync, gzipSync } from 'node:zlib';
 import { expect, test } from '@playwright/test';
 import { ContentSecurityPolicy, startServer } from '../serve.mjs';
 import { otherServer, siteDir, siteName } from './fixtures.mjs';
@@ -148,6 +148,10 @@ test('a link inside the site leading out of it is not followed; the server liste
     writeFileSync(join(outside, 'secret.txt'), 'secret');
     symlinkSync(join(outside, 'secret.txt'), join(folder, 'secret.txt'));
     symlinkSync(outside, join(folder, 'out'));
+    // A precompressed copy is a file like any other.
+    writeFileSync(join(folder, 'app.js'), 'plain');
+    writeFileSync(join(outside, 'secret.gz'), gzipSync('secret'));
+    symlinkSync(join(outside, 'secret.gz'), join(folder, 'app.js.gz'));
     const server = await startServer(folder, 0);
     try {
       const { address, port } = server.address();
@@ -155,6 +159,8 @@ test('a link inside the site leading out of it is not followed; the server liste
       expect((await raw(port, '/')).status).toBe(200);
       expect((await raw(port, '/secret.txt')).status).toBe(404);
       expect((await raw(port, '/out/secret.txt')).status).toBe(404);
+      const script = await raw(port, '/app.js', { headers: { 'Accept-Encoding': 'gzip' } });
+      expect([script.status, script.headers['content-encoding'], script.body.toString()]).toEqual([200, undefined, 'plain']);
     } finally {
       server.close();
     }
