@@ -89,7 +89,7 @@ export DBUS_SYSTEM_BUS_ADDRESS=$(head -n 1 "$work/system-bus")
 gnome-shell --headless --virtual-monitor 1280x800 --no-x11 --wayland-display=telvaro-test \
     >"$work/shell.log" 2>&1 &
 shell=$!
-trap 'kill "$shell" "$system_bus" 2>/dev/null || true; wait "$shell" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill "$shell" "$system_bus" 2>/dev/null || true; wait "$shell" 2>/dev/null || true' EXIT
 eval_js() {
     timeout 10 gdbus call --session -d org.gnome.Shell -o /org/gnome/Shell \
         -m org.gnome.Shell.Eval "$1" 2>/dev/null
