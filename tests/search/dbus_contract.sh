@@ -49,16 +49,7 @@ program=$root$exec_line
 
 # The service from the installed tree, beside a window program that records how
 # it was started; the bus file points at it and shortens the idle time.
-mkdir -p "$work/bin" "$work/share/dbus-1/services"
-cp "$program" "$work/bin/"
-cat >"$work/bin/telvaro" <<EOT
-#!/bin/sh
-for argument in "\$@"; do printf '[%s]' "\$argument"; done >>"$work/window.log"
-echo >>"$work/window.log"
-EOT
-chmod +x "$work/bin/telvaro"
-printf '[D-BUS Service]\nName=%s\nExec=%s --idle-seconds 2\n' "$name" \
-    "$work/bin/$(basename "$program")" >"$work/share/dbus-1/services/$name.service"
+stand_in_service "$name" "$work/share" --idle-seconds 2
 
 cat >"$work/contract.sh" <<'EOT'
 set -euo pipefail

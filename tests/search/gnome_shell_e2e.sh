@@ -29,21 +29,11 @@ command -v gnome-shell >/dev/null || skip "gnome-shell is not installed"
 
 name=org.telvaro.telvaro.SearchProvider
 share=$work/share
-mkdir -p "$share/dbus-1/services" "$share/gnome-shell/search-providers" "$share/applications" \
-    "$work/bin"
+mkdir -p "$share/gnome-shell/search-providers" "$share/applications"
 cp "$root/usr/share/gnome-shell/search-providers/$name.ini" "$share/gnome-shell/search-providers/"
 cp "$root/usr/share/applications/org.telvaro.telvaro.desktop" "$share/applications/"
 cp -R "$root/usr/share/icons" "$share/"
-program=$root$(sed -n 's/^Exec=//p' "$root/usr/share/dbus-1/services/$name.service")
-cp "$program" "$work/bin/"
-printf '[D-BUS Service]\nName=%s\nExec=%s\n' "$name" "$work/bin/$(basename "$program")" \
-    >"$share/dbus-1/services/$name.service"
-cat >"$work/bin/telvaro" <<EOT
-#!/bin/sh
-for argument in "\$@"; do printf '[%s]' "\$argument"; done >>"$work/window.log"
-echo >>"$work/window.log"
-EOT
-chmod +x "$work/bin/telvaro"
+stand_in_service "$name" "$share"
 
 # The user's folders, the extension and its settings (a keyfile, read at start).
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data \
