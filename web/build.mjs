@@ -27,7 +27,7 @@ import { dirname, extname, join, relative, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { promisify } from 'node:util';
 import { brotliCompress, constants as zlib } from 'node:zlib';
-import { Compressible, ContentSecurityPolicy, HashedName } from './serve.mjs';
+import { Compressible, HashedName, SiteHeaders, cacheControlOf } from './serve.mjs';
 
 const web = dirname(fileURLToPath(import.meta.url));
 const repo = resolve(web, '..');
@@ -281,15 +281,9 @@ export async function build(moduleDir, out) {
 // path, then its headers indented below it): the policy and the caching that
 // serve.mjs and web/nginx/telvaro.conf give.
 function headersFile(files) {
-  const lines = [
-    '/*',
-    `  Content-Security-Policy: ${ContentSecurityPolicy}`,
-    '  X-Content-Type-Options: nosniff',
-    '  Referrer-Policy: no-referrer',
-    '  Cross-Origin-Opener-Policy: same-origin',
-  ];
+  const lines = ['/*', ...Object.entries(SiteHeaders).map(([name, value]) => `  ${name}: ${value}`)];
   for (const file of ['', ...files]) {
-    lines.push(`/${file}`, `  Cache-Control: ${HashedName.test(file) ? 'public, max-age=31536000, immutable' : 'no-cache'}`);
+    lines.push(`/${file}`, `  Cache-Control: ${cacheControlOf(file)}`);
   }
   return `${lines.join('\n')}\n`;
 }

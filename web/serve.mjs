@@ -51,6 +51,17 @@ const Types = {
 export const Compressible = new Set(['.html', '.js', '.mjs', '.css', '.wasm', '.webmanifest', '.json', '.svg', '.txt', '.xml']);
 // The build's content-hashed names: NAME.<12 hex digits>.EXT.
 export const HashedName = /\.[0-9a-f]{12}\.[^./]+$/;
+// The headers of every response, and the caching by name: what web/build.mjs
+// writes into _headers for other hosts, and web/nginx/telvaro.conf says again.
+export const SiteHeaders = {
+  'Content-Security-Policy': ContentSecurityPolicy,
+  'X-Content-Type-Options': 'nosniff',
+  'Referrer-Policy': 'no-referrer',
+  'Cross-Origin-Opener-Policy': 'same-origin',
+};
+// A hashed name never changes its contents: kept for good. The rest (the pages,
+// the service worker, the manifest) is asked for again each time.
+export const cacheControlOf = (path) => (HashedName.test(path) ? 'public, max-age=31536000, immutable' : 'no-cache');
 // Larger files are not served (the site's largest, the module, is under 1 MiB).
 export const MaxFileSize = 64 * 1024 * 1024;
 const MaxUrlLength = 4096;
@@ -161,19 +172,12 @@ function notModified(request, tag, mtime) {
 export function startServer(siteDir, port, host = '127.0.0.1', { log = (line) => console.error(line), maxFileSize = MaxFileSize } = {}) {
   const root = realpathSync(siteDir);
 
-  const baseHeaders = () => ({
-    'Content-Security-Policy': ContentSecurityPolicy,
-    'X-Content-Type-Options': 'nosniff',
-    'Referrer-Policy': 'no-referrer',
-    'Cross-Origin-Opener-Policy': 'same-origin',
-  });
-
   function answerText(request, response, status, text, extra = {}) {
     if (response.headersSent) {
       response.destroy();
       return;
     }
-    response.writeHead(status, { ...baseHeaders(), ...extra, 'Content-Type': 'text/plain; charset=utf-8', 'Cache-Control': 'no-store' });
+    response.writeHead(status, { ...SiteHeaders, ...extra, 'Content-Type': 'text/plain; charset=utf-8', 'Cache-Control': 'no-store' });
     response.end(request.method === 'HEAD' ? undefined : `${text}\n`);
   }
 
@@ -207,7 +211,7 @@ export function startServer(siteDir, port, host = '127.0.0.1', { log = (line) =>
       if (stats.size > maxFileSize) {
         throw new Refusal(403, `larger than ${maxFileSize} bytes (${stats.size})`);
       }
-      const headers = baseHeaders();
+      const headers = { ...SiteHeaders };
       const type = extname(path).toLowerCase();
       headers['Content-Type'] = Types[type] || 'application/octet-stream';
       if (variant.encoding) {
@@ -216,9 +220,7 @@ export function startServer(siteDir, port, host = '127.0.0.1', { log = (line) =>
       if (Compressible.has(type)) {
         headers['Vary'] = 'Accept-Encoding';
       }
-      // A hashed name never changes its contents: kept for good. The rest (the
-      // pages, the service worker, the manifest) is asked for again each time.
-      headers['Cache-Control'] = HashedName.test(path) ? 'public, max-age=31536000, immutable' : 'no-cache';
+      headers['Cache-Control'] = cacheControlOf(path);
       const tag = entityTag(stats, variant.encoding);
       headers['ETag'] = tag;
       headers['Last-Modified'] = stats.mtime.toUTCString();
