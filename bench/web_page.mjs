@@ -29,6 +29,7 @@ const requireFromWeb = createRequire(join(repo, 'web', 'package.json'));
 const { chromium } = requireFromWeb('@playwright/test');
 const { ChromiumFlags, chromiumPath } = await import(join(repo, 'web', 'chromium.mjs'));
 const { startServer } = await import(join(repo, 'web', 'serve.mjs'));
+const { keptFiles } = await import(join(repo, 'web', 'build.mjs'));
 
 const site = process.argv[2];
 const loads = Number(process.argv[3] || 20);
@@ -93,8 +94,7 @@ if (process.env.TELVARO_SITE_URL) {
 }
 try {
   // The files: those the service worker keeps, and the worker itself.
-  const worker = readFileSync(join(site, 'sw.js'), 'utf8');
-  const files = JSON.parse(worker.match(/const Files = (\[.*\]);/)[1]).filter((file) => file !== './');
+  const files = keptFiles(site).filter((file) => file !== './');
   files.push('sw.js');
   let asked = 0;
   let gzip = 0;

@@ -246,17 +246,13 @@ export async function build(moduleDir, out) {
   }
   writeFileSync(join(out, 'help.html'), withCount('help.html', help.replace('<!-- glossary -->', glossary), count));
 
-  const site = siteUrlOf(process.env.TELVARO_SITE_URL || DefaultSiteUrl);
-  const search = readFileSync(join(web, 'opensearch.xml'), 'utf8');
-  writeFileSync(join(out, 'opensearch.xml'), search.replaceAll('@SITE@', site));
-
-  const files = hashNames(
-    out,
-    filesUnder(out).map((path) => relative(out, path).split('\\').join('/')),
-  );
+  const sources = filesUnder(out).map((path) => relative(out, path).split('\\').join('/'));
+  const files = hashNames(out, sources);
   // The description names the icon by its absolute address, which only now has
   // the icon's built name.
-  const icon = files.find((file) => /^icons\/icon-192(\.[0-9a-f]{12})?\.png$/.test(file));
+  const site = siteUrlOf(process.env.TELVARO_SITE_URL || DefaultSiteUrl);
+  const search = readFileSync(join(web, 'opensearch.xml'), 'utf8');
+  const icon = files[sources.indexOf('icons/icon-192.png')];
   writeFileSync(
     join(out, 'opensearch.xml'),
     search.replaceAll('@SITE@icons/icon-192.png', site + icon).replaceAll('@SITE@', site),
@@ -270,11 +266,19 @@ export async function build(moduleDir, out) {
   const name = hash.digest('hex').slice(0, 16);
   const worker = readFileSync(join(web, 'sw.js'), 'utf8')
     .replace('@BUILD@', name)
+    .replace('@HASHED_NAME@', () => HashedName.source)
     .replace('@FILES@', JSON.stringify(['./', ...files]));
   writeFileSync(join(out, 'sw.js'), worker);
   await precompress(out, [...files, 'sw.js']);
   writeFileSync(join(out, '_headers'), headersFile([...files, 'sw.js']));
   return out;
+}
+
+// The files the service worker of a built site keeps, as the build listed them
+// ("./", the page's folder, first).
+export function keptFiles(siteDir) {
+  const worker = readFileSync(join(siteDir, 'sw.js'), 'utf8');
+  return JSON.parse(worker.match(/const Files = (\[.*\]);/)[1]);
 }
 
 // The headers for hosts that read them from a file _headers in the site (one

@@ -1,7 +1,7 @@
 // Service worker of Telvaro's web edition: keeps every file of the site in a
 // cache named after the build, and answers the site's own requests from it
 // first, so that after the first visit the page opens and converts offline.
-// The build fills in the name and the list of files.
+// The build fills in the name, the list of files and the pattern of hashed names.
 //
 // The caches belong to this copy of the site: their names carry the worker's
 // scope, so that another copy on the same origin (another folder) never loses
@@ -15,7 +15,7 @@ const Prefix = `telvaro ${self.registration.scope} `;
 const Cache = Prefix + Build;
 // Names with a content hash never change their contents: the browser's own copy
 // will do. The others are checked with the server (a 304 when unchanged).
-const HashedName = /\.[0-9a-f]{12}\.[^./]+$/;
+const HashedName = /@HASHED_NAME@/;
 
 self.addEventListener('install', (event) => {
   event.waitUntil(

@@ -2,10 +2,10 @@
 // and a failure for any script error, console error (a refused request or a
 // Content-Security-Policy violation shows there) or alert box on the way.
 
-import { readFileSync } from 'node:fs';
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { test as base, expect } from '@playwright/test';
+import { keptFiles } from '../build.mjs';
 
 const web = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 // The built site, as playwright.config.mjs serves it.
@@ -14,10 +14,7 @@ export const siteDir = resolve(web, process.env.TELVARO_SITE || '../build/site')
 export const otherServer = Boolean(process.env.TELVARO_TEST_URL);
 
 // Every file the service worker keeps, as the build named them.
-export function siteFiles(folder = siteDir) {
-  const worker = readFileSync(resolve(folder, 'sw.js'), 'utf8');
-  return JSON.parse(worker.match(/const Files = (\[.*\]);/)[1]);
-}
+export const siteFiles = (folder = siteDir) => keptFiles(folder);
 
 // The name the build gave a file of the sources ("app.js" -> "app.0123456789ab.js").
 export function siteName(name, folder = siteDir) {

@@ -7,7 +7,7 @@ import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, unlin
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { startServer } from '../serve.mjs';
-import { controls, convert, expect, expectResult, openPage, otherServer, siteDir, siteName, test } from './fixtures.mjs';
+import { controls, convert, expect, expectResult, openPage, otherServer, siteDir, siteFiles, siteName, test } from './fixtures.mjs';
 
 test.skip(otherServer, 'the copies are served by serve.mjs on a folder of the test');
 
@@ -76,7 +76,7 @@ test('a first visit downloads each file once, the service worker included', asyn
   const bodies = answered.filter(([status]) => status === 200).map(([, url]) => url);
   expect(bodies.filter((url, k) => bodies.indexOf(url) !== k), 'sent twice').toEqual([]);
   // Every file the worker keeps came, once.
-  const kept = JSON.parse(readFileSync(join(root, 'site', 'sw.js'), 'utf8').match(/const Files = (\[.*\]);/)[1]);
+  const kept = siteFiles(join(root, 'site'));
   for (const file of kept) {
     const url = `/site/${file === './' ? '' : file}`;
     expect(answered.some(([, asked]) => asked === url), url).toBe(true);
