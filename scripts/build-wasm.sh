@@ -68,9 +68,9 @@ source_dir() {
 }
 
 # Each library is built in a copy of its source and installed into $prefix; a
-# stamp naming the source folder (its name only, so that a copied build tree
-# still counts) marks it done.
-built() { [ "$(cat "$prefix/.$1.done" 2>/dev/null)" = "$2 $lib_cflags" ]; }
+# stamp naming what it was built from (source folders by name only, so that a
+# copied build tree still counts) marks it done.
+built() { [ "$(cat "$prefix/.$1.done" 2>/dev/null)" = "$2" ]; }
 
 # A fresh copy of a library's source under $deps, and into it.
 fresh_copy() {
@@ -93,7 +93,7 @@ logged() {
 # module's code) never run. MPFR rounds alike on either (tests/web/same_digits.mjs).
 gmp_src=$(source_dir gmp)
 mpfr_src=$(source_dir mpfr4)
-mpfr_stamp="$(basename "$mpfr_src") on $(basename "$gmp_src")/mini-gmp"
+mpfr_stamp="$(basename "$mpfr_src") on $(basename "$gmp_src")/mini-gmp $lib_cflags"
 if ! built mpfr4 "$mpfr_stamp"; then
     echo "== MPFR on mini-gmp for WebAssembly ($mpfr_stamp)"
     rm -rf "${deps:?}/mini-gmp"
@@ -122,7 +122,7 @@ s/^typedef unsigned MINI_GMP_LIMB_TYPE mp_limb_t;$/&\n#define GMP_NUMB_BITS 64\n
     rm -f "$prefix/lib/libgmp."* "$prefix/include/gmp.h" "$prefix/.gmp.done"
     logged "$deps/mpfr-install.log" emmake make -C src install
     cd "$root"
-    echo "$mpfr_stamp $lib_cflags" >"$prefix/.mpfr4.done"
+    echo "$mpfr_stamp" >"$prefix/.mpfr4.done"
 fi
 
 utf8proc_src=$(source_dir utf8proc)
@@ -134,7 +134,7 @@ utf8proc_src=$(source_dir utf8proc)
 alphabet=()
 while IFS= read -r file; do alphabet+=("$file"); done < <(find src/catalogue src/finder -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
 utf8proc_stamp="$(basename "$utf8proc_src") $(cat scripts/build-wasm.sh src/web/trim_unicode_data.cpp src/web/utf8proc_tables.c "${alphabet[@]}" | sha256sum | cut -c1-16)"
-if [ "$(cat "$prefix/.utf8proc.done" 2>/dev/null)" != "$utf8proc_stamp" ]; then
+if ! built utf8proc "$utf8proc_stamp"; then
     echo "== utf8proc for WebAssembly ($(basename "$utf8proc_src"), tables trimmed to the finder's)"
     trim=$deps/utf8proc-trimmed
     rm -rf "$trim" "$deps/utf8proc"
