@@ -1252,7 +1252,11 @@ ParsedQuery parseQuery(std::string_view query, NumberFormat format, const Lexico
 }
 
 std::optional<std::string> readValue(std::string_view text, NumberFormat format) {
-    const Normalised n = normalise(capQuery(text));
+    // A text longer than a query is none the finder reads: the engine reads or
+    // reports it whole, not its first part.
+    if (capQuery(text).size() != text.size())
+        return std::nullopt;
+    const Normalised n = normalise(text);
     std::string_view s = n.text;
     if (s.empty() || isBlank(s.front()) || isBlank(s.back()))
         return std::nullopt; // blanks around a value are the engine's to report

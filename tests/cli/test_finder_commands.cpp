@@ -402,6 +402,8 @@ TEST(ConvertValueFirst, AValueBeforeTwoUnits) {
         {{"convert", "1", "mile", "km"}, "2\n", "3.218688\t3.2187E+000\n"},
         {{"convert", "2", "평", "m2"}, "1\n", "3.305785\t3.3058E+000\n"},
         {{"convert", "01", "mile", "km"}, "2\n", "3.218688\t3.2187E+000\n"},
+        // A value longer than any query is the engine's to read, all of it.
+        {{"convert", "1", "m", "ft", std::string(300, '1')}, "", "3.645378E299\t3.6454E+299\n"},
     };
     for (const auto& c : cases)
         expectConverts(c.args, c.out, c.input, c.separator);
