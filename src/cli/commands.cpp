@@ -213,7 +213,7 @@ bool inputHoldsValues(const CommandContext& c) {
 // a fraction; else the text as it is, for the engine to read or report.
 std::string valueArgument(std::string_view text, char separator) {
     if (const std::optional<std::string> value =
-            finder::readValue(text, {separator, separator == ',' ? '.' : ','}))
+            finder::readValue(text, finder::numberFormatFor(separator)))
         return *value;
     return std::string(text);
 }
@@ -508,7 +508,7 @@ int findCommand(CommandArgs words, const CommandContext& c) {
     // thousands separator is the one that goes with the decimal separator.
     const char separator = c.decimalSeparator;
     const std::vector<finder::Match> matches =
-        finder::findWithValue(query, 0, {separator, separator == ',' ? '.' : ','}).matches;
+        finder::findWithValue(query, 0, finder::numberFormatFor(separator)).matches;
     for (const finder::Match& m : matches) {
         writeNumber(out, static_cast<std::size_t>(m.measure));
         out.put('\t');
@@ -706,7 +706,7 @@ int convertChoice(const std::vector<Choice>& choices, std::string_view from, std
 std::optional<std::string> valueBefore(std::string_view word, std::string_view name,
                                        char separator) {
     if (looksLikeValue(word, separator) ||
-        finder::readValue(word, {separator, separator == ',' ? '.' : ','}))
+        finder::readValue(word, finder::numberFormatFor(separator)))
         return valueArgument(word, separator);
     std::string words(word);
     words += ' ';

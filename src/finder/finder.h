@@ -77,6 +77,12 @@ struct NumberFormat {
     char thousandsSeparator = ',';
 };
 
+// The format where `decimalSeparator` separates the decimals: the other of '.'
+// and ',' separates thousands ("1.000 kg" where it is ',', "1,000 kg" elsewhere).
+constexpr NumberFormat numberFormatFor(char decimalSeparator) {
+    return {decimalSeparator, decimalSeparator == ',' ? '.' : ','};
+}
+
 // The matches of a query and the value it carried.
 struct FindResult {
     std::vector<Match> matches;

@@ -68,9 +68,8 @@ std::optional<Answer> answerFor(const Conversion& conversion, char decimalSepara
 }
 
 std::vector<Answer> answersFor(std::string_view query, char decimalSeparator) {
-    finder::NumberFormat format;
-    format.decimalSeparator = decimalSeparator;
-    const finder::FindResult found = finder::findWithValue(query, 0, format);
+    const finder::FindResult found =
+        finder::findWithValue(query, 0, finder::numberFormatFor(decimalSeparator));
     const bool hasValue = !found.value.empty();
     // Only the rows that fit as well as the finder's best of their sort: "5평" is
     // 평, not 평방자; "5 kg lb" is kg → lb, not kg.f-m → lb.f-ft. A pair for each

@@ -32,13 +32,8 @@ struct Answer {
 };
 
 Answer search(const QString& query, char decimalSeparator) {
-    finder::NumberFormat format;
-    format.decimalSeparator = decimalSeparator;
-    // The thousands separator that goes with the locale's decimal one: "1.000 kg"
-    // where the decimal separator is ",", "1,000 kg" elsewhere.
-    format.thousandsSeparator = decimalSeparator == ',' ? '.' : ',';
-    finder::FindResult found =
-        finder::findWithValue(query.toStdString(), TFinderPopup::MaxMatches, format);
+    finder::FindResult found = finder::findWithValue(query.toStdString(), TFinderPopup::MaxMatches,
+                                                     finder::numberFormatFor(decimalSeparator));
     return {std::move(found.matches), QString::fromStdString(found.value)};
 }
 

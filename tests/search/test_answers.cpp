@@ -77,6 +77,8 @@ TEST(Answers, TheLocalesDecimalSeparator) {
     const std::vector<Answer> answers = answersFor("2,5 평", ',');
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].description, "면적 · 8,2645E+000 m²");
+    // The thousands separator that goes with it, as the window's finder reads it.
+    EXPECT_EQ(titles("1.000 평", ','), std::vector<std::string>{"1.000 평 = 3305,785 m²"});
 }
 
 TEST(ConversionIds, RoundTrip) {
