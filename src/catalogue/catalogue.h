@@ -106,7 +106,9 @@ inline constexpr int VacuumRowCount = 17;
 inline constexpr int VacuumFirstAbsoluteRow = 8;
 std::span<const double> vacuumAtmosphere();
 
+inline constexpr int AngleCode = 13;
 inline constexpr int TemperatureCode = 15;
 inline constexpr int VacuumCode = 44;
+inline constexpr int TemperatureDifferenceCode = 54;
 
 } // namespace telvaro

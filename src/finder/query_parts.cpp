@@ -1,5 +1,6 @@
 #include "finder/query_parts.h"
 
+#include "catalogue/catalogue.h"
 #include "catalogue/numerals.h"
 #include "finder/text_keys.h"
 
@@ -792,9 +793,6 @@ std::vector<Token> tokensOf(const std::string& text) {
     return out;
 }
 
-constexpr int TemperatureMeasure = 15;
-constexpr int AngleMeasure = 13;
-
 std::uint64_t bit(int code) {
     return std::uint64_t{1} << code;
 }
@@ -1156,8 +1154,8 @@ ParsedQuery parseQuery(std::string_view query, NumberFormat format, const Lexico
             pieces[i].role = WordRole::Connective; // left out below
             pieces[i].text.clear();
         }
-        angleNear = angleNear || units[i] == bit(AngleMeasure) ||
-                    (measureWords[i] & bit(AngleMeasure)) != 0;
+        angleNear =
+            angleNear || units[i] == bit(AngleCode) || (measureWords[i] & bit(AngleCode)) != 0;
     }
     // Context that happens to name a unit ("보일러 출력 kcal/h kW", "볼트 조임 토크 N·m
     // kgf·cm"): beside two whole unit names, a beginning of one that is not the last
@@ -1189,7 +1187,7 @@ ParsedQuery parseQuery(std::string_view query, NumberFormat format, const Lexico
     const bool otherNames = unitMeasures != 0;
     int angleOrTime = 0; // names of units both of time and of an angle (분, 초)
     for (std::size_t i = 0; i < pieces.size(); ++i)
-        if (!pieces[i].counter && (units[i] & bit(AngleMeasure)) != 0)
+        if (!pieces[i].counter && (units[i] & bit(AngleCode)) != 0)
             ++angleOrTime;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         Piece& p = pieces[i];
@@ -1206,7 +1204,7 @@ ParsedQuery parseQuery(std::string_view query, NumberFormat format, const Lexico
         bool temperatureBefore = false;
         for (std::size_t j = i; j-- > 0;)
             if (pieces[j].role == WordRole::Name && !pieces[j].text.empty()) {
-                temperatureBefore = (units[j] & bit(TemperatureMeasure)) != 0;
+                temperatureBefore = (units[j] & bit(TemperatureCode)) != 0;
                 break;
             }
         if (afterHow) {
@@ -1221,10 +1219,11 @@ ParsedQuery parseQuery(std::string_view query, NumberFormat format, const Lexico
             p.text.clear();
         } else if (angleOrTime >= 2) {
             // "30도 15분 초": degrees beside minutes and seconds are of an angle.
-            parsed.measures |= bit(AngleMeasure);
+            parsed.measures |= bit(AngleCode);
             p.role = WordRole::Connective;
             p.text.clear();
-        } else if (!angleNear && (unitMeasures & ~bit(TemperatureMeasure) & ~bit(54)) == 0) {
+        } else if (!angleNear &&
+                   (unitMeasures & ~bit(TemperatureCode) & ~bit(TemperatureDifferenceCode)) == 0) {
             p.text = "℃";
         }
     }
