@@ -772,15 +772,14 @@ Match toMatch(const Found& f) {
 // A result and what orders it, compared in this order: the kind it ranks by (of a
 // pair, its worse name's; a whole alias ranks with the exact labels), the names
 // matched with their case, among whole names the unit commonly meant ("g" is the
-// gram before the g of gravity), the rank, singles before pairs, a pair's worse
-// name's own score and both scores together, the units commonly meant, catalogue
+// gram before the g of gravity), the rank (of a pair, its worse name's), singles
+// before pairs, a pair's two scores together, the units commonly meant, catalogue
 // order.
 struct Ranked {
     Match match;
     MatchKind tier;
     Score rank;
     bool pair;
-    Score worse;
     Score sum;
     int caseMisses;
     int notCommonlyMeant; // 0 for a whole name of a preferred unit
@@ -791,7 +790,7 @@ struct Ranked {
 
     auto key() const {
         return std::tuple(notNamedMeasure, tier, afterPairs, caseMisses, notCommonlyMeant, rank,
-                          pair, worse, sum, notPreferred, order);
+                          pair, sum, notPreferred, order);
     }
 };
 
@@ -809,8 +808,8 @@ void addSingles(const std::vector<Found>& found, std::vector<Ranked>& out) {
     for (const Found& f : found) {
         const auto [tier, caseMiss, rank] = f.rank;
         const bool commonlyMeant = tier == MatchKind::ExactLabel && preferred(f);
-        out.push_back({toMatch(f), tier, rank, false, rank, 0, caseMiss ? 1 : 0,
-                       commonlyMeant ? 0 : 1, preferred(f) ? 0 : 1, out.size()});
+        out.push_back({toMatch(f), tier, rank, false, 0, caseMiss ? 1 : 0, commonlyMeant ? 0 : 1,
+                       preferred(f) ? 0 : 1, out.size()});
     }
 }
 
@@ -883,8 +882,8 @@ void addPairs(std::string_view left, std::string_view right, std::vector<Ranked>
                 // Two whole names of units commonly meant: "초 분" is of time, not angle.
                 const bool commonlyMeant =
                     std::get<2>(bestA) == false && std::get<2>(bestB) == false;
-                out.push_back({m, kindOf(rank), rank, true, rank, pairRank(sa) + pairRank(sb),
-                               caseMisses, commonlyMeant ? 0 : 1,
+                out.push_back({m, kindOf(rank), rank, true, pairRank(sa) + pairRank(sb), caseMisses,
+                               commonlyMeant ? 0 : 1,
                                (preferred(a[x]) ? 0 : 1) + (preferred(b[y]) ? 0 : 1), out.size()});
             }
         }
