@@ -5,6 +5,7 @@
 // behind nginx: scripts/nginx-site.sh); the tests of serve.mjs itself then stay
 // out.
 
+import { availableParallelism } from 'node:os';
 import { defineConfig } from '@playwright/test';
 import { ChromiumFlags, chromiumPath } from './chromium.mjs';
 
@@ -17,7 +18,9 @@ export default defineConfig({
   testMatch: '**/*.test.mjs',
   outputDir: '../build/web-test-results',
   fullyParallel: true,
-  workers: Number(process.env.TELVARO_TEST_WORKERS || 4),
+  // Four browsers at once, fewer on fewer cores: more than the machine runs at once
+  // only makes each test take longer (an axe scan of eight views four times as long).
+  workers: Number(process.env.TELVARO_TEST_WORKERS || Math.min(4, availableParallelism())),
   forbidOnly: !!process.env.CI,
   retries: 0,
   reporter: [['list']],

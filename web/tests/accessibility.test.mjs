@@ -16,6 +16,7 @@ for (const [viewport, scheme] of [
 ]) {
   const mode = scheme === 'dark' ? ' in dark mode' : '';
   test(`axe finds nothing serious at ${viewport.width}×${viewport.height}${mode}: the page, each dialog, the help`, async ({ page }) => {
+    test.slow(); // eight scans, each of a whole page
     await page.emulateMedia({ colorScheme: scheme });
     await page.setViewportSize(viewport);
     await openPage(page);
